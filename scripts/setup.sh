@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs everything the build and the tests need on a Debian 12 machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+paquetes=(
+  make cmake g++ pkg-config git ca-certificates
+  emscripten nodejs npm
+  nlohmann-json3-dev libstb-dev libgtest-dev libbenchmark-dev zlib1g-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
+  xvfb xauth chromium qpdf poppler-utils zbar-tools
+  fonts-urw-base35
+)
+
+sudo_si_hace_falta() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+faltan=()
+for p in "${paquetes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+  sudo_si_hace_falta apt-get update -q
+  sudo_si_hace_falta env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltan[@]}"
+fi
+
+(cd frontend && npm ci --no-audit --no-fund)
