@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 paquetes=(
   make cmake g++ pkg-config git ca-certificates
-  emscripten nodejs npm
+  emscripten nodejs
   nlohmann-json3-dev libstb-dev libgtest-dev libbenchmark-dev zlib1g-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   xvfb xauth chromium qpdf poppler-utils zbar-tools
@@ -23,4 +23,5 @@ if [ ${#faltan[@]} -gt 0 ]; then
   sudo_si_hace_falta env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltan[@]}"
 fi
 
+command -v npm >/dev/null || sudo_si_hace_falta env DEBIAN_FRONTEND=noninteractive apt-get install -y -q npm
 (cd frontend && npm ci --no-audit --no-fund)
