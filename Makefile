@@ -1,0 +1,65 @@
+# Builds the three layers in order: core (native and wasm) -> frontend -> host.
+# `make run` and `make test` are what the README documents; both expect
+# scripts/setup.sh to have installed the machine's packages first.
+
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+JOBS ?= 2
+BUILD := $(CURDIR)/build
+GENERADO := frontend/src/lib/core/generated
+# Debian's emscripten finds acorn only through NODE_PATH.
+export NODE_PATH := /usr/share/nodejs
+
+.PHONY: all setup core wasm frontend host build run test test-core test-frontend test-host bench format clean
+
+all: build
+
+setup:
+	bash scripts/setup.sh
+
+core:
+	cmake -S core -B $(BUILD)/core -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)/core -j$(JOBS)
+
+wasm:
+	emcmake cmake -S core -B $(BUILD)/wasm -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)/wasm -j$(JOBS)
+	mkdir -p $(GENERADO)
+	cp $(BUILD)/wasm/ventola.mjs $(BUILD)/wasm/ventola.wasm core/wasm/ventola.d.mts $(GENERADO)/
+
+frontend: wasm
+	cd frontend && npm run build
+
+host: frontend
+	cmake -S host -B $(BUILD)/host -DCMAKE_BUILD_TYPE=Release -DVENTOLA_FRONTEND_BUILD=$(CURDIR)/frontend/build
+	cmake --build $(BUILD)/host -j$(JOBS)
+
+build: core host
+
+run: host
+	$(BUILD)/host/ventola
+
+FUENTES_CPP = $$(git ls-files 'core/*.cpp' 'core/*.hpp' 'host/*.cpp' 'host/*.hpp' 'host/*.c')
+
+test-core: core
+	clang-format --dry-run --Werror $(FUENTES_CPP)
+	ctest --test-dir $(BUILD)/core --output-on-failure
+
+test-frontend: frontend
+	cd frontend && npm run check && npm run lint && npm test && npm run test:e2e
+
+test-host: host
+	ctest --test-dir $(BUILD)/host --output-on-failure
+
+test: test-core test-frontend test-host
+
+bench: core host
+	$(BUILD)/core/core_bench
+	bash host/bench/arranque.sh
+
+format:
+	clang-format -i $(FUENTES_CPP)
+	cd frontend && npm run format
+
+clean:
+	rm -rf $(BUILD) frontend/build frontend/.svelte-kit $(GENERADO)

@@ -1,0 +1,131 @@
+#include "ventola/texto.hpp"
+
+#include <cstdint>
+
+namespace ventola {
+
+namespace {
+
+struct Caracter {
+  char32_t punto;
+  std::size_t largo;  // bytes taken from the input; 1 for a stray byte
+  bool valido;
+};
+
+Caracter leerCaracter(std::string_view s, std::size_t i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  auto continuacion = [&](std::size_t k) {
+    return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+  };
+  auto bits = [&](std::size_t k) { return static_cast<char32_t>(s[i + k] & 0x3F); };
+  if (b0 < 0x80) return {b0, 1, true};
+  if ((b0 & 0xE0) == 0xC0 && b0 >= 0xC2 && continuacion(1)) {
+    return {(static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1), 2, true};
+  }
+  if ((b0 & 0xF0) == 0xE0 && continuacion(1) && continuacion(2)) {
+    char32_t cp = (static_cast<char32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
+    if (cp >= 0x800) return {cp, 3, true};
+  }
+  if ((b0 & 0xF8) == 0xF0 && continuacion(1) && continuacion(2) && continuacion(3)) {
+    char32_t cp =
+        (static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
+    if (cp >= 0x10000 && cp <= 0x10FFFF) return {cp, 4, true};
+  }
+  return {b0, 1, false};
+}
+
+void escribirUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+char32_t minuscula(char32_t cp) {
+  if (cp >= U'A' && cp <= U'Z') return cp + 0x20;
+  // Latin-1: À..Þ except the multiplication sign.
+  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;
+  // Latin Extended-A pairs capital/small at even/odd code points, except
+  // U+0130 (İ, lowers to two characters in JavaScript; left alone here),
+  // U+0138 (ĸ, no capital) and the odd-based runs U+0139..U+0148 and U+0179..U+017E.
+  if ((cp >= 0x0100 && cp <= 0x012F) || (cp >= 0x0132 && cp <= 0x0137) ||
+      (cp >= 0x014A && cp <= 0x0177)) {
+    return (cp % 2 == 0) ? cp + 1 : cp;
+  }
+  if ((cp >= 0x0139 && cp <= 0x0148) || (cp >= 0x0179 && cp <= 0x017E)) {
+    return (cp % 2 == 1) ? cp + 1 : cp;
+  }
+  if (cp == 0x0178) return 0xFF;  // Ÿ
+  return cp;
+}
+
+bool esEspacio(char32_t cp) {
+  switch (cp) {
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
+      return true;
+    default:
+      return cp >= 0x2000 && cp <= 0x200A;
+  }
+}
+
+}  // namespace
+
+std::string minusculas(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Caracter c = leerCaracter(utf8, i);
+    if (c.valido) {
+      escribirUtf8(out, minuscula(c.punto));
+    } else {
+      out += utf8[i];  // keep stray bytes as they are rather than lose them
+    }
+    i += c.largo;
+  }
+  return out;
+}
+
+std::string_view recortar(std::string_view utf8) {
+  std::size_t inicio = 0;
+  while (inicio < utf8.size()) {
+    const Caracter c = leerCaracter(utf8, inicio);
+    if (!c.valido || !esEspacio(c.punto)) break;
+    inicio += c.largo;
+  }
+  std::size_t fin = utf8.size();
+  while (fin > inicio) {
+    // Step back to the start of the last character.
+    std::size_t k = fin - 1;
+    while (k > inicio && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80) --k;
+    const Caracter c = leerCaracter(utf8, k);
+    if (!c.valido || k + c.largo != fin || !esEspacio(c.punto)) break;
+    fin = k;
+  }
+  return utf8.substr(inicio, fin - inicio);
+}
+
+}  // namespace ventola
