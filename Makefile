@@ -53,8 +53,7 @@ test-host: host
 
 test: test-core test-frontend test-host
 
-bench: core host
-	$(BUILD)/core/core_bench
+bench: host
 	bash host/bench/arranque.sh
 
 format:
