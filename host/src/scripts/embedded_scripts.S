@@ -1,0 +1,19 @@
+// The page scripts, kept as real .js files and pulled in whole; each ends
+// with a NUL so C code can take it as a string.
+    .section .rodata
+
+    .global ventola_script_desktop_marker
+    .type ventola_script_desktop_marker, @object
+ventola_script_desktop_marker:
+    .incbin "desktop_marker.js"
+    .byte 0
+    .size ventola_script_desktop_marker, . - ventola_script_desktop_marker
+
+    .global ventola_script_click_watcher
+    .type ventola_script_click_watcher, @object
+ventola_script_click_watcher:
+    .incbin "click_watcher.js"
+    .byte 0
+    .size ventola_script_click_watcher, . - ventola_script_click_watcher
+
+    .section .note.GNU-stack,"",@progbits
