@@ -1,0 +1,147 @@
+#include "ventola/numeros.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "ventola/texto.hpp"
+
+namespace ventola {
+
+namespace {
+
+bool esDigito(char c) { return c >= '0' && c <= '9'; }
+
+// StrDecimalLiteral without "Infinity": what a person types as a number.
+bool esNumeral(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digitos = 0;
+  while (i < s.size() && esDigito(s[i])) ++i, ++digitos;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && esDigito(s[i])) ++i, ++digitos;
+  }
+  if (digitos == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t exponente = 0;
+    while (i < s.size() && esDigito(s[i])) ++i, ++exponente;
+    if (exponente == 0) return false;
+  }
+  return i == s.size();
+}
+
+// Correctly rounded conversion of a numeral already checked by esNumeral.
+// libc++ 14 (Emscripten) has no floating-point from_chars; its strtod runs
+// in the fixed "C" locale there, so it is safe.
+double convertir(std::string_view numeral) {
+  const bool negativo = numeral.front() == '-';
+  if (numeral.front() == '+' || negativo) numeral.remove_prefix(1);
+#if defined(_LIBCPP_VERSION)
+  const std::string copia(numeral);
+  const double valor = std::strtod(copia.c_str(), nullptr);
+#else
+  double valor = 0;
+  const auto r = std::from_chars(numeral.data(), numeral.data() + numeral.size(), valor);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too large becomes ∞ and too small 0, as JavaScript reads them.
+    const auto e = numeral.find_first_of("eE");
+    const bool exponenteNegativo =
+        e != std::string_view::npos && e + 1 < numeral.size() && numeral[e + 1] == '-';
+    const bool entero = numeral.find_first_of("123456789") < numeral.find('.');
+    valor = (exponenteNegativo || !entero) ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+#endif
+  return negativo ? -valor : valor;
+}
+
+struct Digitos {
+  std::string cifras;  // shortest significant digits, no trailing zeros
+  int n;               // value = 0.cifras × 10^n
+};
+
+Digitos digitosMasCortos(double x) {
+  std::array<char, 64> buf{};
+  int exponente = 0;
+  std::string mantisa;
+#if defined(_LIBCPP_VERSION)
+  // No floating-point to_chars: take the first precision that reads back.
+  for (int precision = 0; precision < 17; ++precision) {
+    std::snprintf(buf.data(), buf.size(), "%.*e", precision, x);
+    if (std::strtod(buf.data(), nullptr) == x) break;
+  }
+  std::string_view texto(buf.data());
+#else
+  const auto r =
+      std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific);
+  std::string_view texto(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
+#endif
+  const auto e = texto.find('e');
+  for (char c : texto.substr(0, e)) {
+    if (esDigito(c)) mantisa += c;
+  }
+  std::from_chars(texto.data() + e + (texto[e + 1] == '+' ? 2 : 1), texto.data() + texto.size(),
+                  exponente);
+  while (mantisa.size() > 1 && mantisa.back() == '0') mantisa.pop_back();
+  return {mantisa, exponente + 1};
+}
+
+}  // namespace
+
+double redondearCentavos(double x) {
+  const double p = x * 100;
+  double k = std::floor(p);
+  if (p - k >= 0.5) k += 1;
+  return k / 100;
+}
+
+double leerNumero(double x) { return std::isnan(x) ? 0.0 : x; }
+
+double leerNumero(std::string_view texto) {
+  const std::string_view limpio = recortar(texto);
+  if (!esNumeral(limpio)) return 0.0;
+  return convertir(limpio);
+}
+
+double leerCampo(const Json& valor) {
+  if (valor.is_number()) return leerNumero(valor.get<double>());
+  if (valor.is_string()) return leerNumero(std::string_view(valor.get_ref<const std::string&>()));
+  return 0.0;
+}
+
+std::string textoNumero(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (x == 0) return "0";
+  std::string texto;
+  if (x < 0) {
+    texto = "-";
+    x = -x;
+  }
+  if (std::isinf(x)) return texto.append("Infinity");
+
+  // Number::toString: value = 0.cifras × 10^n.
+  const auto [cifras, n] = digitosMasCortos(x);
+  const int k = static_cast<int>(cifras.size());
+  if (k <= n && n <= 21) {
+    texto.append(cifras).append(static_cast<std::size_t>(n - k), '0');
+  } else if (0 < n && n <= 21) {
+    texto.append(cifras, 0, static_cast<std::size_t>(n))
+        .append(".")
+        .append(cifras, static_cast<std::size_t>(n));
+  } else if (-6 < n && n <= 0) {
+    texto.append("0.").append(static_cast<std::size_t>(-n), '0').append(cifras);
+  } else {
+    const int e = n - 1;
+    texto.append(cifras, 0, 1);
+    if (k > 1) texto.append(".").append(cifras, 1);
+    texto.append(e < 0 ? "e-" : "e+").append(std::to_string(e < 0 ? -e : e));
+  }
+  return texto;
+}
+
+}  // namespace ventola

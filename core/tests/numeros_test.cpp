@@ -1,0 +1,137 @@
+#include "ventola/numeros.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace ventola {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(numeros_test, cents_rounding_on_the_double_product) {
+  const struct {
+    double x, esperado;
+  } casos[] = {
+      {1.005, 1.00},  // 1.005 × 100 is 100.49999999999999
+      {0.125, 0.13},  // 12.5 exactly: halves go up
+      {-0.125, -0.12},
+      {482 * 9.45 / 100, 45.55},  // 45.549
+      {482.0 / 12, 40.17},
+      {2.675, 2.68},  // 267.49999999999997 rounds 267.5 in the product
+      {12.5, 12.5},
+      {-12.5, -12.5},
+      {0, 0},
+      {-0.004, 0},
+      {0.1 + 0.2, 0.3},
+      {1e16, 1e16},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(redondearCentavos(c.x), c.esperado);
+  }
+  EXPECT_TRUE(std::isnan(redondearCentavos(std::nan(""))));
+  EXPECT_EQ(redondearCentavos(kInf), kInf);
+}
+
+TEST(numeros_test, numeric_reading_of_texts) {
+  const struct {
+    std::string texto;
+    double esperado;
+  } casos[] = {
+      {"", 0},
+      {"   ", 0},
+      {"12.5", 12.5},
+      {" 7 ", 7},
+      {"\xC2\xA0"
+       "7\xE2\x80\x83",
+       7},  // no-break and em spaces trim like JavaScript
+      {"\t-3\n", -3},
+      {"1e3", 1000},
+      {".5", 0.5},
+      {"5.", 5},
+      {"+5", 5},
+      {"-.5e-3", -0.0005},
+      {"007", 7},
+      {"1e400", kInf},
+      {"-1e400", -kInf},
+      {"1e-400", 0},
+      {"0.1", 0.1},
+      {"9007199254740993", 9007199254740992},  // correctly rounded
+      // Not a decimal numeral: 0.
+      {"1,5", 0},
+      {"abc", 0},
+      {"$5", 0},
+      {"1 000", 0},
+      {"1.2.3", 0},
+      {"--1", 0},
+      {"1e", 0},
+      {"e5", 0},
+      {".", 0},
+      {"-", 0},
+      {"0x10", 0},
+      {"Infinity", 0},
+      {"NaN", 0},
+      {"12abc", 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(leerNumero(std::string_view(c.texto)), c.esperado);
+  }
+}
+
+TEST(numeros_test, numeric_reading_of_form_values) {
+  const struct {
+    Json valor;
+    double esperado;
+  } casos[] = {
+      {Json(600), 600},   {Json(-2.5), -2.5}, {Json("12.5"), 12.5},  {Json("1,5"), 0},
+      {Json(nullptr), 0}, {Json(true), 0},    {Json::array({1}), 0}, {Json::object(), 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor.dump());
+    EXPECT_EQ(leerCampo(c.valor), c.esperado);
+  }
+  EXPECT_EQ(leerNumero(std::nan("")), 0);
+  EXPECT_EQ(leerNumero(-kInf), -kInf);
+}
+
+TEST(numeros_test, number_text_like_javascript_string) {
+  const struct {
+    double x;
+    std::string esperado;
+  } casos[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {482, "482"},
+      {9.45, "9.45"},
+      {11.15, "11.15"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {600, "600"},
+      {-2.5, "-2.5"},
+      {1e21, "1e+21"},
+      {1e20, "100000000000000000000"},
+      {123456789012345680000.0, "123456789012345680000"},
+      {1152921504606846976.0, "1152921504606847000"},
+      {1e-6, "0.000001"},
+      {0.000001234, "0.000001234"},
+      {1e-7, "1e-7"},
+      {1.5e-7, "1.5e-7"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {482.0 / 12, "40.166666666666664"},
+      {kInf, "Infinity"},
+      {-kInf, "-Infinity"},
+      {std::nan(""), "NaN"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    EXPECT_EQ(textoNumero(c.x), c.esperado);
+  }
+}
+
+}  // namespace
+}  // namespace ventola
