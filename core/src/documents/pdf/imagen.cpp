@@ -1,0 +1,221 @@
+#include <array>
+#include <cctype>
+
+#include "internal.hpp"
+
+namespace ventola::pdf::detail {
+
+namespace {
+
+// A data URL of a photo is a few megabytes; anything past this is refused
+// before decoding.
+constexpr std::size_t kMaxBytesDataUrl = 64u << 20;
+
+int valorBase64(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+' || c == '-') return 62;
+  if (c == '/' || c == '_') return 63;
+  return -1;
+}
+
+std::optional<std::string> base64(std::string_view texto) {
+  std::string out;
+  out.reserve(texto.size() / 4 * 3);
+  std::uint32_t acumulado = 0;
+  int bits = 0;
+  for (char c : texto) {
+    if (c == '=') break;
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+    const int v = valorBase64(c);
+    if (v < 0) return std::nullopt;
+    acumulado = (acumulado << 6) | static_cast<std::uint32_t>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((acumulado >> bits) & 0xFF);
+    }
+  }
+  return out;
+}
+
+int valorHex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string porcentaje(std::string_view texto) {
+  std::string out;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '%' && i + 2 < texto.size()) {
+      const int a = valorHex(texto[i + 1]), b = valorHex(texto[i + 2]);
+      if (a >= 0 && b >= 0) {
+        out += static_cast<char>(a * 16 + b);
+        i += 2;
+        continue;
+      }
+    }
+    out += texto[i];
+  }
+  return out;
+}
+
+bool empiezaSinMayusculas(std::string_view s, std::string_view prefijo) {
+  if (s.size() < prefijo.size()) return false;
+  for (std::size_t i = 0; i < prefijo.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(s[i])) != prefijo[i]) return false;
+  }
+  return true;
+}
+
+bool esPng(std::string_view b) { return b.starts_with("\x89PNG\r\n\x1A\n"); }
+bool esJpeg(std::string_view b) { return b.size() > 3 && b.starts_with("\xFF\xD8\xFF"); }
+
+struct CabeceraJpeg {
+  int ancho = 0, alto = 0, componentes = 0, precision = 0;
+  bool adobe = false;
+};
+
+// Walks the markers up to the first frame header: a passed-through JPEG
+// needs its size and colour components, and an Adobe APP14 marker says that
+// CMYK values are stored inverted.
+std::optional<CabeceraJpeg> leerCabeceraJpeg(std::string_view b) {
+  CabeceraJpeg c;
+  std::size_t i = 2;
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(b[k]); };
+  while (i + 4 <= b.size()) {
+    if (byte(i) != 0xFF) return std::nullopt;
+    const unsigned char marca = byte(i + 1);
+    if (marca == 0xFF) {
+      ++i;
+      continue;
+    }
+    if (marca == 0xD8 || (marca >= 0xD0 && marca <= 0xD7) || marca == 0x01) {
+      i += 2;
+      continue;
+    }
+    if (marca == 0xD9 || marca == 0xDA) return std::nullopt;  // no frame before the data
+    const std::size_t largo = static_cast<std::size_t>(byte(i + 2)) << 8 | byte(i + 3);
+    if (largo < 2 || i + 2 + largo > b.size()) return std::nullopt;
+    const std::size_t datos = i + 4;
+    if (marca == 0xEE && largo >= 7 && b.substr(datos, 5) == "Adobe") c.adobe = true;
+    const bool esMarco =
+        marca >= 0xC0 && marca <= 0xCF && marca != 0xC4 && marca != 0xC8 && marca != 0xCC;
+    if (esMarco) {
+      if (largo < 8) return std::nullopt;
+      c.precision = byte(datos);
+      c.alto = static_cast<int>(byte(datos + 1)) << 8 | byte(datos + 2);
+      c.ancho = static_cast<int>(byte(datos + 3)) << 8 | byte(datos + 4);
+      c.componentes = byte(datos + 5);
+      return c;
+    }
+    i += 2 + largo;
+  }
+  return std::nullopt;
+}
+
+std::optional<Imagen> jpeg(std::string bytes) {
+  const auto c = leerCabeceraJpeg(bytes);
+  if (!c || c->ancho <= 0 || c->alto <= 0 || c->precision != 8) return std::nullopt;
+  Imagen img;
+  img.ancho = c->ancho;
+  img.alto = c->alto;
+  switch (c->componentes) {
+    case 1:
+      img.espacioColor = "/DeviceGray";
+      break;
+    case 3:
+      img.espacioColor = "/DeviceRGB";
+      break;
+    case 4:
+      img.espacioColor = "/DeviceCMYK";
+      img.invertida = c->adobe;
+      break;
+    default:
+      return std::nullopt;
+  }
+  img.filtro = "/DCTDecode";
+  img.datos = std::move(bytes);
+  return img;
+}
+
+std::optional<Imagen> png(std::string_view bytes) {
+  auto pixeles = stbDecodificarPng(bytes);
+  if (!pixeles) return std::nullopt;
+  const int n = pixeles->canales;
+  const bool conAlfa = n == 2 || n == 4;
+  const int color = conAlfa ? n - 1 : n;
+  const std::size_t total =
+      static_cast<std::size_t>(pixeles->ancho) * static_cast<std::size_t>(pixeles->alto);
+  std::string colores, alfa;
+  if (conAlfa) {
+    colores.resize(total * static_cast<std::size_t>(color));
+    alfa.resize(total);
+    const char* p = pixeles->datos.data();
+    char* c = colores.data();
+    for (std::size_t i = 0; i < total; ++i) {
+      for (int k = 0; k < color; ++k) *c++ = *p++;
+      alfa[i] = *p++;
+    }
+  } else {
+    colores = std::move(pixeles->datos);
+  }
+  Imagen img;
+  img.ancho = pixeles->ancho;
+  img.alto = pixeles->alto;
+  img.espacioColor = color == 1 ? "/DeviceGray" : "/DeviceRGB";
+  img.filtro = "/FlateDecode";
+  auto comprimido = comprimir(colores);
+  if (!comprimido) return std::nullopt;
+  img.datos = std::move(*comprimido);
+  // A fully opaque alpha channel adds nothing: leave the mask out.
+  if (conAlfa && alfa.find_first_not_of('\xFF') != std::string::npos) {
+    img.mascara = comprimir(alfa);
+    if (!img.mascara) return std::nullopt;
+  }
+  return img;
+}
+
+}  // namespace
+
+std::optional<std::string> bytesDataUrl(std::string_view dataUrl) {
+  if (dataUrl.size() > kMaxBytesDataUrl) return std::nullopt;
+  if (!empiezaSinMayusculas(dataUrl, "data:")) {
+    auto b = base64(dataUrl);
+    if (!b || b->empty()) return std::nullopt;
+    return b;
+  }
+  const auto coma = dataUrl.find(',');
+  if (coma == std::string_view::npos) return std::nullopt;
+  const std::string_view cabecera = dataUrl.substr(0, coma);
+  const std::string_view cuerpo = dataUrl.substr(coma + 1);
+  std::string cab;
+  for (char c : cabecera) cab += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::optional<std::string> bytes =
+      cab.ends_with(";base64") ? base64(cuerpo) : std::optional<std::string>(porcentaje(cuerpo));
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<Imagen> leerImagen(std::string_view dataUrl) {
+  auto bytes = bytesDataUrl(dataUrl);
+  if (!bytes) return std::nullopt;
+  if (esPng(*bytes)) return png(*bytes);
+  if (esJpeg(*bytes)) return jpeg(std::move(*bytes));
+  return std::nullopt;
+}
+
+}  // namespace ventola::pdf::detail
+
+namespace ventola::pdf {
+
+std::optional<ImageSize> imageSize(std::string_view dataUrl) {
+  const auto bytes = detail::bytesDataUrl(dataUrl);
+  if (!bytes) return std::nullopt;
+  return detail::stbTamano(*bytes);
+}
+
+}  // namespace ventola::pdf

@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "internal.hpp"
+#include "tablas_helvetica.hpp"
+
+namespace ventola::pdf::detail {
+
+namespace {
+
+struct Caracter {
+  char32_t punto;
+  std::size_t largo;
+  bool valido;
+};
+
+Caracter leerUtf8(std::string_view s, std::size_t i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  auto sigue = [&](std::size_t k) {
+    return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+  };
+  auto bits = [&](std::size_t k) { return static_cast<char32_t>(s[i + k] & 0x3F); };
+  if (b0 < 0x80) return {b0, 1, true};
+  if ((b0 & 0xE0) == 0xC0 && b0 >= 0xC2 && sigue(1)) {
+    return {(static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1), 2, true};
+  }
+  if ((b0 & 0xF0) == 0xE0 && sigue(1) && sigue(2)) {
+    const char32_t cp = (static_cast<char32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
+    if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) return {cp, 3, true};
+  }
+  if ((b0 & 0xF8) == 0xF0 && sigue(1) && sigue(2) && sigue(3)) {
+    const char32_t cp =
+        (static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
+    if (cp >= 0x10000 && cp <= 0x10FFFF) return {cp, 4, true};
+  }
+  return {0xFFFD, 1, false};
+}
+
+bool esMarcaCombinante(char32_t cp) { return cp >= 0x0300 && cp <= 0x036F; }
+
+// Zero-width and formatting characters print as nothing.
+bool esInvisible(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x200B || cp == 0x200C || cp == 0x200D ||
+         cp == 0x2060 || cp == 0xFEFF || (cp >= 0xFE00 && cp <= 0xFE0F) ||
+         (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0x00AD;
+}
+
+std::optional<unsigned char> byteWinAnsi(char32_t cp) {
+  if ((cp >= 0x20 && cp <= 0x7E) || (cp >= 0xA0 && cp <= 0xFF)) {
+    return static_cast<unsigned char>(cp);
+  }
+  const auto it = std::lower_bound(kAltosWinAnsi.begin(), kAltosWinAnsi.end(), cp,
+                                   [](const AltoWinAnsi& a, char32_t p) { return a.punto < p; });
+  if (it != kAltosWinAnsi.end() && it->punto == cp) return it->byte;
+  return std::nullopt;
+}
+
+const char* pliegue(char32_t cp) {
+  const auto it = std::lower_bound(kPliegues.begin(), kPliegues.end(), cp,
+                                   [](const Pliegue& p, char32_t q) { return p.punto < q; });
+  return (it != kPliegues.end() && it->punto == cp) ? it->winansi : nullptr;
+}
+
+std::optional<unsigned char> componer(char32_t base, char32_t marca) {
+  for (const Composicion& c : kComposiciones) {
+    if (c.base == base && c.marca == marca) return c.byte;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string aWinAnsi(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  char32_t anterior = 0;  // the last ASCII letter written, for combining marks
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Caracter c = leerUtf8(utf8, i);
+    i += c.largo;
+    const char32_t cp = c.punto;
+    if (esMarcaCombinante(cp)) {
+      if (anterior != 0) {
+        if (auto compuesto = componer(anterior, cp)) out.back() = static_cast<char>(*compuesto);
+      }
+      anterior = 0;
+      continue;
+    }
+    anterior = 0;
+    if (cp == U'\t') {
+      out += ' ';
+    } else if (esInvisible(cp)) {
+      continue;
+    } else if (auto b = byteWinAnsi(cp)) {
+      out += static_cast<char>(*b);
+      if (cp < 0x80) anterior = cp;
+    } else if (const char* p = pliegue(cp)) {
+      out += p;
+    } else {
+      out += '?';
+    }
+  }
+  return out;
+}
+
+double anchoMiles(std::string_view winansi, Font font) {
+  const auto& anchos = kAnchosHelvetica[static_cast<std::size_t>(font)];
+  double total = 0;
+  for (char c : winansi) total += anchos[static_cast<unsigned char>(c)];
+  return total;
+}
+
+}  // namespace ventola::pdf::detail
