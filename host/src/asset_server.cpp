@@ -20,7 +20,7 @@ struct SchemeRule {
 };
 
 constexpr std::array<SchemeRule, 1> kSchemes{{
-    {"ventola", true, true, true},
+    {"ventola", false, true, true},
 }};
 
 void finishNotFound(WebKitURISchemeRequest* request) {
@@ -35,7 +35,6 @@ AssetServer::AssetServer(WebKitWebContext* context, const AssetSet& assets) : as
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   for (const SchemeRule& rule : kSchemes) {
     webkit_web_context_register_uri_scheme(context, rule.scheme, &AssetServer::onRequest, this, nullptr);
-    if (rule.local) webkit_security_manager_register_uri_scheme_as_local(security, rule.scheme);
     if (rule.secure) webkit_security_manager_register_uri_scheme_as_secure(security, rule.scheme);
     if (rule.cors) webkit_security_manager_register_uri_scheme_as_cors_enabled(security, rule.scheme);
   }
@@ -66,9 +65,16 @@ void AssetServer::answer(WebKitURISchemeRequest* request) const {
   const auto size = static_cast<gint64>(g_bytes_get_size(data));
   g_bytes_unref(data);
 
+  const std::string type(mediaTypeFor(key));
   auto response = adopt(webkit_uri_scheme_response_new(stream.get(), size));
   webkit_uri_scheme_response_set_status(response.get(), 200, "OK");
-  webkit_uri_scheme_response_set_content_type(response.get(), std::string(mediaTypeFor(key)).c_str());
+  webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
+  // Also as a header: fetch() shows only headers, and compiling WebAssembly
+  // from a stream insists on Content-Type: application/wasm.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(headers, "Content-Type", type.c_str());
+  soup_message_headers_replace(headers, "Content-Length", std::to_string(size).c_str());
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 

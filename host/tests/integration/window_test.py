@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The release executable's window under a real X server: its size, its
+minimum, its icon, and a clean exit when the user closes it.
+
+usage: window_test.py <ventola> <xwindow>
+"""
+
+import sys
+import unittest
+
+import harness
+
+VENTOLA, XWINDOW = sys.argv[1:3]
+
+NAVY = (12, 35, 64)
+AMBER = (0xB4, 0x53, 0x09)
+
+
+class window_test(unittest.TestCase):
+    def setUp(self):
+        self.desktop = harness.Desktop(XWINDOW).__enter__()
+        self.addCleanup(self.desktop.__exit__, None, None, None)
+        self.app = self.desktop.launch(VENTOLA)
+        self.addCleanup(self._stop)
+        self.window = self.desktop.window(self.app)
+
+    def _stop(self):
+        if self.app.poll() is None:
+            self.app.kill()
+        self.app.communicate()
+
+    def resized_to(self, width, height):
+        self.desktop.x("resize", self.window, width, height)
+        # The X server applies the request at once and GTK answers with the
+        # size it accepts a moment later: wait until the size stops changing.
+        sizes = []
+
+        def settled():
+            sizes.append(self.desktop.size(self.window))
+            return len(sizes) >= 10 and len(set(sizes[-10:])) == 1
+        harness.wait_for("the window size to settle", settled)
+        return sizes[-1]
+
+    def test_opens_at_its_initial_size(self):
+        self.assertEqual(self.desktop.size(self.window), (1280, 820))
+
+    def test_refuses_to_shrink_below_the_minimum(self):
+        for request, accepted in [((500, 400), (900, 600)), ((899, 820), (900, 820)), ((1280, 599), (1280, 600)),
+                                  ((1000, 700), (1000, 700)), ((1600, 1000), (1600, 1000))]:
+            with self.subTest(request=request):
+                self.assertEqual(self.resized_to(*request), accepted)
+
+    def test_shows_the_check_icon_at_32_pixels(self):
+        code, out = self.desktop.x("icon", self.window)
+        self.assertEqual(code, 0, "the window has no _NET_WM_ICON")
+        lines = out.split("\n")
+        self.assertEqual(lines[0], "32 32")
+        pixels = [int(word, 16) for word in lines[1:] if word]
+        self.assertEqual(len(pixels), 32 * 32)
+
+        def rgba(x, y):
+            argb = pixels[y * 32 + x]
+            return (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24
+
+        def close_to(colour, expected, tolerance):
+            return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+        self.assertEqual(rgba(0, 0)[3], 0, "corners are transparent")
+        self.assertTrue(close_to(rgba(16, 6)[:3], NAVY, 2), rgba(16, 6))
+        self.assertTrue(close_to(rgba(14, 20)[:3], AMBER, 12), rgba(14, 20))
+
+
+class close_test(unittest.TestCase):
+    def test_exits_with_status_zero_when_the_window_closes(self):
+        with harness.Desktop(XWINDOW) as desktop:
+            app = desktop.launch(VENTOLA)
+            try:
+                desktop.close(desktop.window(app))
+                _, errors = app.communicate(timeout=harness.WAIT_S)
+            finally:
+                if app.poll() is None:
+                    app.kill()
+            self.assertEqual(app.returncode, 0, errors)
+            self.assertNotIn("error al iniciar Ventola", errors)
+
+
+if __name__ == "__main__":
+    harness.main([window_test, close_test])

@@ -1,0 +1,161 @@
+// Small X11 helper for the windowed tests: find the app's window, read and
+// change its size, read its icon, send the close request a window manager
+// would send, and type keys or turn the wheel through XTest.
+//
+//   xwindow find <title>            prints the id of the visible window
+//   xwindow size <id>               prints "width height"
+//   xwindow resize <id> <w> <h>
+//   xwindow icon <id>               prints "width height" then ARGB words
+//   xwindow close <id>              WM_DELETE_WINDOW, as the close button
+//   xwindow ctrl-key <id> <keysym>  e.g. "equal", "minus", "0", "KP_Add"
+//   xwindow wheel <id> up|down
+//   xwindow ctrl-wheel <id> up|down
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static int usage(void) {
+  fprintf(stderr, "usage: xwindow find|size|resize|icon|close|ctrl-key|wheel|ctrl-wheel ...\n");
+  return 2;
+}
+
+static int titleIs(Display* display, Window window, const char* title) {
+  Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+  Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* value = NULL;
+  int same = 0;
+  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &value) ==
+          Success &&
+      value) {
+    same = strcmp((const char*)value, title) == 0;
+    XFree(value);
+  }
+  return same;
+}
+
+static int find(Display* display, const char* title) {
+  Window root, parent, *children = NULL;
+  unsigned int count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  int found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+        titleIs(display, children[i], title)) {
+      printf("%lu\n", children[i]);
+      found = 1;
+    }
+  }
+  if (children) XFree(children);
+  return found ? 0 : 1;
+}
+
+static int icon(Display* display, Window window) {
+  Atom netIcon = XInternAtom(display, "_NET_WM_ICON", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* value = NULL;
+  if (XGetWindowProperty(display, window, netIcon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &value) != Success ||
+      !value || count < 2) {
+    return 1;
+  }
+  // Format-32 properties come back as longs; the first icon is enough.
+  const unsigned long* words = (const unsigned long*)value;
+  const unsigned long width = words[0], height = words[1];
+  printf("%lu %lu\n", width, height);
+  for (unsigned long i = 0; i < width * height && 2 + i < count; ++i) printf("%08lx\n", words[2 + i] & 0xffffffffUL);
+  XFree(value);
+  return 0;
+}
+
+static void focusAndPoint(Display* display, Window window) {
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, window, &attributes);
+  // Warped rather than faked through XTest: the web view drops a wheel turn
+  // that arrives before it has seen the pointer inside it.
+  XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+  XSync(display, False);
+  usleep(200 * 1000);
+}
+
+// Each event is flushed and given a moment, as a hand on the keyboard would:
+// GTK merges or drops input that arrives in one burst.
+static void settle(Display* display) {
+  XSync(display, False);
+  usleep(30 * 1000);
+}
+
+static void withCtrl(Display* display, int press) {
+  XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Control_L), press, CurrentTime);
+  settle(display);
+}
+
+int main(int argc, char** argv) {
+  if (argc < 3) return usage();
+  Display* display = XOpenDisplay(NULL);
+  if (!display) {
+    fprintf(stderr, "xwindow: cannot open the display\n");
+    return 3;
+  }
+  const char* command = argv[1];
+  int status = 0;
+  if (strcmp(command, "find") == 0) {
+    status = find(display, argv[2]);
+  } else {
+    const Window window = strtoul(argv[2], NULL, 0);
+    if (strcmp(command, "size") == 0) {
+      XWindowAttributes attributes;
+      if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+      printf("%d %d\n", attributes.width, attributes.height);
+    } else if (strcmp(command, "resize") == 0 && argc == 5) {
+      XResizeWindow(display, window, atoi(argv[3]), atoi(argv[4]));
+    } else if (strcmp(command, "icon") == 0) {
+      status = icon(display, window);
+    } else if (strcmp(command, "close") == 0) {
+      XEvent event = {0};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = window;
+      event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+      event.xclient.data.l[1] = CurrentTime;
+      XSendEvent(display, window, False, NoEventMask, &event);
+    } else if (strcmp(command, "ctrl-key") == 0 && argc == 4) {
+      const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(argv[3]));
+      if (key == 0) return usage();
+      focusAndPoint(display, window);
+      withCtrl(display, True);
+      XTestFakeKeyEvent(display, key, True, CurrentTime);
+      settle(display);
+      XTestFakeKeyEvent(display, key, False, CurrentTime);
+      settle(display);
+      withCtrl(display, False);
+    } else if ((strcmp(command, "ctrl-wheel") == 0 || strcmp(command, "wheel") == 0) && argc == 4) {
+      const int ctrl = strcmp(command, "ctrl-wheel") == 0;
+      const unsigned int button = strcmp(argv[3], "up") == 0 ? 4 : 5;
+      focusAndPoint(display, window);
+      if (ctrl) withCtrl(display, True);
+      XTestFakeButtonEvent(display, button, True, CurrentTime);
+      settle(display);
+      XTestFakeButtonEvent(display, button, False, CurrentTime);
+      settle(display);
+      if (ctrl) withCtrl(display, False);
+    } else {
+      return usage();
+    }
+  }
+  XSync(display, False);
+  XCloseDisplay(display);
+  return status;
+}
