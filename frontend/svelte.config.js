@@ -10,7 +10,13 @@ const config = {
 		// The desktop host serves the build from the root of its private scheme and
 		// the web deployment from the root of its site: absolute paths work for both.
 		paths: { relative: false },
-		prerender: { handleHttpError: 'fail', handleMissingId: 'fail' }
+		prerender: {
+			handleHttpError: 'fail',
+			// A missing download section only scrolls nowhere; any other missing id is a broken link.
+			handleMissingId: ({ id, message }) => {
+				if (id !== 'descargar') throw new Error(message);
+			}
+		}
 	}
 };
 

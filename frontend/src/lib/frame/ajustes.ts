@@ -1,0 +1,4 @@
+// Build-time settings: outside addresses the program links to.
+
+/** The publisher's web address, shown in the footer. */
+export const webEditor = 'https://ventola.ec';
