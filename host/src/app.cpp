@@ -69,7 +69,8 @@ Result<Done> runApp() {
   session.window.reset();
 
   if (session.failure) return *session.failure;
-  if (status != 0) return Failure{"el bucle de eventos terminó con el estado " + std::to_string(status)};
+  if (status != 0)
+    return Failure{"el bucle de eventos terminó con el estado " + std::to_string(status)};
   return Done{};
 }
 

@@ -34,9 +34,11 @@ void finishNotFound(WebKitURISchemeRequest* request) {
 AssetServer::AssetServer(WebKitWebContext* context, const AssetSet& assets) : assets_(assets) {
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   for (const SchemeRule& rule : kSchemes) {
-    webkit_web_context_register_uri_scheme(context, rule.scheme, &AssetServer::onRequest, this, nullptr);
+    webkit_web_context_register_uri_scheme(context, rule.scheme, &AssetServer::onRequest, this,
+                                           nullptr);
     if (rule.secure) webkit_security_manager_register_uri_scheme_as_secure(security, rule.scheme);
-    if (rule.cors) webkit_security_manager_register_uri_scheme_as_cors_enabled(security, rule.scheme);
+    if (rule.cors)
+      webkit_security_manager_register_uri_scheme_as_cors_enabled(security, rule.scheme);
   }
 }
 
@@ -59,8 +61,9 @@ void AssetServer::answer(WebKitURISchemeRequest* request) const {
   }
 
   auto* owned = new std::string(std::move(*bytes));
-  GBytes* data = g_bytes_new_with_free_func(owned->data(), owned->size(),
-                                            [](gpointer text) { delete static_cast<std::string*>(text); }, owned);
+  GBytes* data = g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
+      owned);
   auto stream = adopt(g_memory_input_stream_new_from_bytes(data));
   const auto size = static_cast<gint64>(g_bytes_get_size(data));
   g_bytes_unref(data);

@@ -10,8 +10,9 @@ AssetSet::AssetSet(std::span<const AssetEntry> entries, const unsigned char* blo
     : entries_(entries), blob_(blob) {}
 
 const AssetEntry* AssetSet::find(std::string_view path) const {
-  const auto it = std::lower_bound(entries_.begin(), entries_.end(), path,
-                                   [](const AssetEntry& entry, std::string_view key) { return entry.path < key; });
+  const auto it = std::lower_bound(
+      entries_.begin(), entries_.end(), path,
+      [](const AssetEntry& entry, std::string_view key) { return entry.path < key; });
   return it != entries_.end() && it->path == path ? &*it : nullptr;
 }
 

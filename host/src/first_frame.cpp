@@ -25,7 +25,8 @@ SignalConnection quitOnFirstFrame(WebKitUserContentManager* content, GtkApplicat
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
-  return SignalConnection(content, "script-message-received::primerCuadro", G_CALLBACK(onFirstFrame), app);
+  return SignalConnection(content, "script-message-received::primerCuadro",
+                          G_CALLBACK(onFirstFrame), app);
 }
 
 }  // namespace ventola

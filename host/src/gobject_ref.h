@@ -34,7 +34,8 @@ class SignalConnection {
  public:
   SignalConnection() = default;
   SignalConnection(gpointer instance, const char* signal, GCallback callback, gpointer data)
-      : instance_(G_OBJECT(g_object_ref(instance))), id_(g_signal_connect(instance, signal, callback, data)) {}
+      : instance_(G_OBJECT(g_object_ref(instance))),
+        id_(g_signal_connect(instance, signal, callback, data)) {}
   SignalConnection(SignalConnection&& other) noexcept
       : instance_(std::exchange(other.instance_, nullptr)), id_(std::exchange(other.id_, 0)) {}
   SignalConnection& operator=(SignalConnection&& other) noexcept {
@@ -51,7 +52,8 @@ class SignalConnection {
 
   void reset() {
     if (instance_ == nullptr) return;
-    if (id_ != 0 && g_signal_handler_is_connected(instance_, id_)) g_signal_handler_disconnect(instance_, id_);
+    if (id_ != 0 && g_signal_handler_is_connected(instance_, id_))
+      g_signal_handler_disconnect(instance_, id_);
     g_object_unref(instance_);
     instance_ = nullptr;
     id_ = 0;

@@ -19,7 +19,8 @@ std::optional<std::string> schemeOf(std::string_view url) {
   if (colon == std::string_view::npos || colon == 0 || !isAsciiAlpha(url[0])) return std::nullopt;
   std::string scheme;
   for (char c : url.substr(0, colon)) {
-    if (!isAsciiAlpha(c) && !isAsciiDigit(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
+    if (!isAsciiAlpha(c) && !isAsciiDigit(c) && c != '+' && c != '-' && c != '.')
+      return std::nullopt;
     scheme.push_back(asciiLower(c));
   }
   return scheme;

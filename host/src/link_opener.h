@@ -20,9 +20,10 @@ class LinkOpener {
   ~LinkOpener();
 
  private:
-  static void onMessage(WebKitUserContentManager* content, WebKitJavascriptResult* message, gpointer self);
-  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                 gpointer self);
+  static void onMessage(WebKitUserContentManager* content, WebKitJavascriptResult* message,
+                        gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                 WebKitPolicyDecisionType type, gpointer self);
 
   void openOnDesktop(const char* url) const;
 

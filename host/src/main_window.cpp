@@ -28,13 +28,20 @@ constexpr int kMaxCrashReloads = 3;
 
 // Entries of WebKit's default menu that belong to a browser, not to this app.
 constexpr std::array kBrowserMenuActions{
-    WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK,          WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW,
-    WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_LINK_TO_DISK, WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW,
-    WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_IMAGE_TO_DISK, WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW,
-    WEBKIT_CONTEXT_MENU_ACTION_GO_BACK,            WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD,
-    WEBKIT_CONTEXT_MENU_ACTION_STOP,               WEBKIT_CONTEXT_MENU_ACTION_RELOAD,
-    WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT,    WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW,
-    WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW, WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_VIDEO_TO_DISK,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_LINK_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_LINK_TO_DISK,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_IMAGE_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_IMAGE_TO_DISK,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_FRAME_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_GO_BACK,
+    WEBKIT_CONTEXT_MENU_ACTION_GO_FORWARD,
+    WEBKIT_CONTEXT_MENU_ACTION_STOP,
+    WEBKIT_CONTEXT_MENU_ACTION_RELOAD,
+    WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_VIDEO_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_OPEN_AUDIO_IN_NEW_WINDOW,
+    WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_VIDEO_TO_DISK,
     WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_AUDIO_TO_DISK,
 };
 
@@ -60,7 +67,8 @@ void dropStraySeparators(WebKitContextMenu* menu) {
     previousWasSeparator = separator;
     lastKept = entry;
   }
-  if (lastKept != nullptr && webkit_context_menu_item_is_separator(lastKept)) webkit_context_menu_remove(menu, lastKept);
+  if (lastKept != nullptr && webkit_context_menu_item_is_separator(lastKept))
+    webkit_context_menu_remove(menu, lastKept);
   g_list_free(items);
 }
 
@@ -72,7 +80,8 @@ Result<std::unique_ptr<MainWindow>> MainWindow::open(GtkApplication* app, const 
   return std::unique_ptr<MainWindow>(new MainWindow(app, config, std::move(storage.value())));
 }
 
-MainWindow::MainWindow(GtkApplication* app, const AppConfig& config, GRef<WebKitWebsiteDataManager> storage)
+MainWindow::MainWindow(GtkApplication* app, const AppConfig& config,
+                       GRef<WebKitWebsiteDataManager> storage)
     : config_(config) {
   createContext(std::move(storage));
   createView();
@@ -109,14 +118,16 @@ void MainWindow::createView() {
   webkit_user_content_manager_add_script(content_.get(), marker);
   webkit_user_script_unref(marker);
 
-  auto settings = adopt(webkit_settings_new_with_settings("enable-developer-extras", FALSE, "enable-javascript", TRUE,
-                                                           "enable-back-forward-navigation-gestures", FALSE,
-                                                           nullptr));
+  auto settings = adopt(
+      webkit_settings_new_with_settings("enable-developer-extras", FALSE, "enable-javascript", TRUE,
+                                        "enable-back-forward-navigation-gestures", FALSE, nullptr));
   view_ = retain(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
-                                              "user-content-manager", content_.get(), "settings", settings.get(),
-                                              "is-controlled-by-automation", kControlledByAutomation, nullptr)));
+                                              "user-content-manager", content_.get(), "settings",
+                                              settings.get(), "is-controlled-by-automation",
+                                              kControlledByAutomation, nullptr)));
   // The minimum lives on the view: GTK turns it into the window's size hints.
-  gtk_widget_set_size_request(GTK_WIDGET(view_.get()), config_.window.minWidth, config_.window.minHeight);
+  gtk_widget_set_size_request(GTK_WIDGET(view_.get()), config_.window.minWidth,
+                              config_.window.minHeight);
   links_ = std::make_unique<LinkOpener>(view_.get(), content_.get());
 }
 
@@ -132,9 +143,10 @@ void MainWindow::createWindow(GtkApplication* app) {
 
 void MainWindow::connectSignals() {
   close_ = SignalConnection(view_.get(), "close", G_CALLBACK(&MainWindow::onViewClose), this);
-  crashed_ = SignalConnection(view_.get(), "web-process-terminated", G_CALLBACK(&MainWindow::onWebProcessTerminated),
-                              this);
-  contextMenu_ = SignalConnection(view_.get(), "context-menu", G_CALLBACK(&MainWindow::onContextMenu), this);
+  crashed_ = SignalConnection(view_.get(), "web-process-terminated",
+                              G_CALLBACK(&MainWindow::onWebProcessTerminated), this);
+  contextMenu_ =
+      SignalConnection(view_.get(), "context-menu", G_CALLBACK(&MainWindow::onContextMenu), this);
 #ifdef VENTOLA_AUTOMATIZACION
   automation_ = allowAutomation(context_.get(), view_.get());
 #endif
@@ -150,13 +162,14 @@ gboolean MainWindow::onViewClose(WebKitWebView*, gpointer self) {
   return TRUE;
 }
 
-void MainWindow::onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer self) {
+void MainWindow::onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
+                                        gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
   if (window->crashReloads_++ < kMaxCrashReloads) webkit_web_view_reload(view);
 }
 
-gboolean MainWindow::onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*,
-                                   gpointer) {
+gboolean MainWindow::onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*,
+                                   WebKitHitTestResult*, gpointer) {
   GList* items = g_list_copy(webkit_context_menu_get_items(menu));
   for (GList* item = items; item != nullptr; item = item->next) {
     auto* entry = static_cast<WebKitContextMenuItem*>(item->data);

@@ -48,8 +48,9 @@ std::string_view mediaTypeFor(std::string_view path) {
   if (dot == std::string_view::npos || dot == 0) return kUnknown;
 
   std::string extension(name.substr(dot + 1));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  });
   for (const auto& [known, type] : kTypes) {
     if (known == extension) return type;
   }

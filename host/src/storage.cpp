@@ -15,7 +15,8 @@ Result<std::string> ownerOnlyFolder(const char* base, const char* appId) {
   char* joined = g_build_filename(base, appId, nullptr);
   std::string path(joined);
   g_free(joined);
-  if (g_mkdir_with_parents(path.c_str(), kOwnerOnly) != 0 || g_chmod(path.c_str(), kOwnerOnly) != 0) {
+  if (g_mkdir_with_parents(path.c_str(), kOwnerOnly) != 0 ||
+      g_chmod(path.c_str(), kOwnerOnly) != 0) {
     return Failure{"no se pudo preparar la carpeta " + path + ": " + std::strerror(errno)};
   }
   return path;
@@ -28,8 +29,9 @@ Result<GRef<WebKitWebsiteDataManager>> openPersistentStorage(const char* appId) 
   if (!data) return data.failure();
   auto cache = ownerOnlyFolder(g_get_user_cache_dir(), appId);
   if (!cache) return cache.failure();
-  return adopt(webkit_website_data_manager_new("base-data-directory", data.value().c_str(), "base-cache-directory",
-                                               cache.value().c_str(), nullptr));
+  return adopt(webkit_website_data_manager_new("base-data-directory", data.value().c_str(),
+                                               "base-cache-directory", cache.value().c_str(),
+                                               nullptr));
 }
 
 }  // namespace ventola

@@ -14,7 +14,9 @@ constexpr double kSquareOrigin = 6, kSquareSize = 52, kCornerRadius = 14;
 constexpr double kCheckWidth = 6.5;
 constexpr double kCheck[3][2] = {{19, 33}, {28, 42}, {45, 23}};
 
-void setRgb(cairo_t* cr, int r, int g, int b) { cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0); }
+void setRgb(cairo_t* cr, int r, int g, int b) {
+  cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0);
+}
 
 void roundedSquare(cairo_t* cr, double x, double y, double side, double radius) {
   constexpr double quarter = std::numbers::pi / 2;

@@ -41,8 +41,9 @@ std::string readAll(const fs::path& file) {
 std::string compress(const std::string& bytes) {
   uLongf size = compressBound(bytes.size());
   std::string out(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                bytes.size(), Z_BEST_COMPRESSION) != Z_OK) {
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(),
+                Z_BEST_COMPRESSION) != Z_OK) {
     throw std::runtime_error("zlib could not compress");
   }
   out.resize(size);
@@ -65,7 +66,9 @@ std::string cppString(const std::string& text) {
   return out + "\"";
 }
 
-void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void write(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
 
 }  // namespace
 
@@ -108,7 +111,8 @@ int main(int argc, char** argv) {
     }
     files.push_back({path, it->second});
   }
-  std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.path < b.path; });
+  std::sort(files.begin(), files.end(),
+            [](const File& a, const File& b) { return a.path < b.path; });
 
   if (blob.size() > 0xffffffffu) {
     std::cerr << "pack_assets: the blob does not fit 32-bit offsets\n";
@@ -124,8 +128,8 @@ int main(int argc, char** argv) {
         << "namespace {\n\nconstexpr ventola::AssetEntry kEntries[] = {\n";
   for (const File& file : files) {
     const Blob& b = blobs[file.blob];
-    index << "    {" << cppString(file.path) << ", " << b.offset << "u, " << b.compressedSize << "u, " << b.size
-          << "u},\n";
+    index << "    {" << cppString(file.path) << ", " << b.offset << "u, " << b.compressedSize
+          << "u, " << b.size << "u},\n";
   }
   index << "};\n\n}  // namespace\n\n"
         << "const ventola::AssetSet& ventola::embeddedAssets() {\n"
@@ -145,7 +149,7 @@ int main(int argc, char** argv) {
        << "    .section .note.GNU-stack,\"\",@progbits\n";
   write(stubFile, stub.str());
 
-  std::cout << "pack_assets: " << files.size() << " files, " << blobs.size() << " distinct, " << rawTotal
-            << " bytes -> " << blob.size() << " bytes compressed\n";
+  std::cout << "pack_assets: " << files.size() << " files, " << blobs.size() << " distinct, "
+            << rawTotal << " bytes -> " << blob.size() << " bytes compressed\n";
   return 0;
 }

@@ -263,7 +263,12 @@ class WebDriver:
         self._session_call("DELETE", "/window")
 
     def wait_ready(self):
-        wait_for("the document to load", lambda: self.run("return document.readyState") == "complete")
+        def loaded():
+            try:
+                return self.run("return document.readyState") == "complete"
+            except WebDriverError:
+                return False  # asked while the previous document was unloading
+        wait_for("the document to load", loaded)
 
 
 # Modifier keys in the WebDriver key table.

@@ -32,8 +32,8 @@ static int titleIs(Display* display, Window window, const char* title) {
   unsigned long count, after;
   unsigned char* value = NULL;
   int same = 0;
-  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &value) ==
-          Success &&
+  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                         &after, &value) == Success &&
       value) {
     same = strcmp((const char*)value, title) == 0;
     XFree(value);
@@ -48,8 +48,8 @@ static int find(Display* display, const char* title) {
   int found = 0;
   for (unsigned int i = 0; i < count && !found; ++i) {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-        titleIs(display, children[i], title)) {
+    if (XGetWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable && titleIs(display, children[i], title)) {
       printf("%lu\n", children[i]);
       found = 1;
     }
@@ -64,8 +64,8 @@ static int icon(Display* display, Window window) {
   int format;
   unsigned long count, after;
   unsigned char* value = NULL;
-  if (XGetWindowProperty(display, window, netIcon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
-                         &value) != Success ||
+  if (XGetWindowProperty(display, window, netIcon, 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &value) != Success ||
       !value || count < 2) {
     return 1;
   }
@@ -73,7 +73,8 @@ static int icon(Display* display, Window window) {
   const unsigned long* words = (const unsigned long*)value;
   const unsigned long width = words[0], height = words[1];
   printf("%lu %lu\n", width, height);
-  for (unsigned long i = 0; i < width * height && 2 + i < count; ++i) printf("%08lx\n", words[2 + i] & 0xffffffffUL);
+  for (unsigned long i = 0; i < width * height && 2 + i < count; ++i)
+    printf("%08lx\n", words[2 + i] & 0xffffffffUL);
   XFree(value);
   return 0;
 }

@@ -9,9 +9,12 @@ namespace {
 
 // The shape of a real front end build: prerendered routes as dir/index.html.
 const std::set<std::string, std::less<>> kBuild{
-    "/index.html",       "/200.html",      "/404.html",           "/favicon.svg",
-    "/caja/index.html",  "/caja/__data.json", "/nomina/index.html", "/manifest.webmanifest",
-    "/_app/version.json", "/_app/immutable/entry/start.js", "/acerca.html",
+    "/index.html",        "/200.html",
+    "/404.html",          "/favicon.svg",
+    "/caja/index.html",   "/caja/__data.json",
+    "/nomina/index.html", "/manifest.webmanifest",
+    "/_app/version.json", "/_app/immutable/entry/start.js",
+    "/acerca.html",
 };
 
 std::string resolve(std::string_view path) {
@@ -23,23 +26,28 @@ struct Case {
   const char* served;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << testing::PrintToString(std::string(c.request)); }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << testing::PrintToString(std::string(c.request));
+}
 
 class asset_path_test : public testing::TestWithParam<Case> {};
 
-TEST_P(asset_path_test, serves_the_embedded_file) { EXPECT_EQ(resolve(GetParam().request), GetParam().served); }
+TEST_P(asset_path_test, serves_the_embedded_file) {
+  EXPECT_EQ(resolve(GetParam().request), GetParam().served);
+}
 
-INSTANTIATE_TEST_SUITE_P(routes, asset_path_test,
-                         testing::Values(Case{"/", "/index.html"}, Case{"", "/index.html"},
-                                         Case{"/caja", "/caja/index.html"}, Case{"/caja/", "/caja/index.html"},
-                                         Case{"/nomina?x=1#y", "/nomina/index.html"},
-                                         Case{"/nomina/?x=1", "/nomina/index.html"},
-                                         Case{"/nomina#/caja", "/nomina/index.html"},
-                                         Case{"/favicon.svg", "/favicon.svg"},
-                                         Case{"/caja/__data.json?x-sveltekit-invalidated=01", "/caja/__data.json"},
-                                         Case{"/acerca", "/acerca.html"},
-                                         Case{"/_app/immutable/entry/start.js", "/_app/immutable/entry/start.js"},
-                                         Case{"/no/existe", "/index.html"}, Case{"/caja/no-existe", "/index.html"}));
+INSTANTIATE_TEST_SUITE_P(
+    routes, asset_path_test,
+    testing::Values(Case{"/", "/index.html"}, Case{"", "/index.html"},
+                    Case{"/caja", "/caja/index.html"}, Case{"/caja/", "/caja/index.html"},
+                    Case{"/nomina?x=1#y", "/nomina/index.html"},
+                    Case{"/nomina/?x=1", "/nomina/index.html"},
+                    Case{"/nomina#/caja", "/nomina/index.html"},
+                    Case{"/favicon.svg", "/favicon.svg"},
+                    Case{"/caja/__data.json?x-sveltekit-invalidated=01", "/caja/__data.json"},
+                    Case{"/acerca", "/acerca.html"},
+                    Case{"/_app/immutable/entry/start.js", "/_app/immutable/entry/start.js"},
+                    Case{"/no/existe", "/index.html"}, Case{"/caja/no-existe", "/index.html"}));
 
 INSTANTIATE_TEST_SUITE_P(percent_encoding, asset_path_test,
                          testing::Values(Case{"/%63aja", "/caja/index.html"},

@@ -59,14 +59,16 @@ TEST(asset_set_test, compresses) {
 
 TEST(asset_set_test, answers_only_exact_keys) {
   const auto& assets = ventola::embeddedAssets();
-  for (const char* path : {"", "/", "index.html", "/nomina", "/nomina/", "/INDEX.HTML", "/index.html/", "/index.htm",
-                           "/../site/index.html"}) {
+  for (const char* path : {"", "/", "index.html", "/nomina", "/nomina/", "/INDEX.HTML",
+                           "/index.html/", "/index.htm", "/../site/index.html"}) {
     EXPECT_FALSE(assets.has(path)) << path;
     EXPECT_FALSE(assets.read(path).has_value()) << path;
   }
 }
 
-TEST(asset_set_test, reads_an_empty_file) { EXPECT_EQ(ventola::embeddedAssets().read("/vacio.txt"), std::string()); }
+TEST(asset_set_test, reads_an_empty_file) {
+  EXPECT_EQ(ventola::embeddedAssets().read("/vacio.txt"), std::string());
+}
 
 TEST(asset_set_test, refuses_a_damaged_blob) {
   const unsigned char garbage[] = {0x78, 0x9c, 0xff, 0xff, 0xff, 0xff};

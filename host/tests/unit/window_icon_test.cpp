@@ -28,9 +28,10 @@ struct Probe {
 
 // Sampled away from edges, where antialiasing blends the colours.
 constexpr std::array kProbes{
-    Probe{1, 1, Paint::clear},     Probe{62, 62, Paint::clear}, Probe{7, 7, Paint::clear},  // rounded corner
-    Probe{32, 12, Paint::navy},    Probe{12, 50, Paint::navy},  Probe{50, 50, Paint::navy},
-    Probe{28.5, 41.5, Paint::amber},  // the check's lowest point
+    Probe{1, 1, Paint::clear},       Probe{62, 62, Paint::clear},
+    Probe{7, 7, Paint::clear},  // rounded corner
+    Probe{32, 12, Paint::navy},      Probe{12, 50, Paint::navy},
+    Probe{50, 50, Paint::navy},      Probe{28.5, 41.5, Paint::amber},  // the check's lowest point
     Probe{36.5, 32.5, Paint::amber}, Probe{44, 24.5, Paint::amber},
 };
 
