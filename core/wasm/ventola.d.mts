@@ -15,12 +15,75 @@ export interface Grupo {
 	items: Herramienta[];
 }
 
+/** The legal rates in force, read by every computation and label. */
+export interface TasasLegales {
+	vigencia: string;
+	sbu: number;
+	iva: number;
+	iessPersonal: number;
+	iessPatronal: number;
+	fondosReserva: number;
+	_nota: string;
+}
+
+/** One line of the "Base legal" panel. */
+export interface ReferenciaLegal {
+	art: string;
+	tema: string;
+	/** Always filled: the Código del Trabajo link unless the row says otherwise. */
+	url: string;
+}
+
+export interface ReferenciasLegales {
+	liquidacion: ReferenciaLegal[];
+	horasExtra: ReferenciaLegal[];
+	nomina: ReferenciaLegal[];
+	proforma: ReferenciaLegal[];
+}
+
+export interface EnlacesLegales {
+	codigoTrabajo: string;
+	sriFacturacion: string;
+	iess: string;
+	leyDiscapacidades: string;
+}
+
+/** A value to write under a key of the Local store. */
+export interface Escritura {
+	clave: string;
+	texto: string;
+}
+
 export interface ModuloVentola {
 	registro(): Grupo[];
 	registroPlano(): Herramienta[];
 	buscarHerramientas(consulta: string): Herramienta[];
 	registrarReciente(almacenado: string | null, ruta: string): string | null;
 	leerRecientes(almacenado: string | null): string[];
+
+	tasas(): TasasLegales;
+	etiquetaTasa(tasa: number): string;
+	referenciasLegales(): ReferenciasLegales;
+	enlacesLegales(): EnlacesLegales;
+	leerNumero(valor: unknown): number;
+	redondearCentavos(x: number): number;
+
+	textoDinero(valor: unknown): string;
+	montoEnLetras(monto: number): string;
+	fechaLarga(fecha: string): string;
+	fechaHoy(ahoraMs: number): string;
+	listaComas(texto: string): string[];
+	nombreArchivo(documento: string): string;
+
+	clavesRespaldo(): string[];
+	cargarLista(almacenado: string | null): unknown[];
+	guardarRegistro(clave: string, almacenado: string | null, registro: object): string | null;
+	eliminarRegistro(almacenado: string | null, id: string): string | null;
+	leerEmisor(almacenado: string | null): Record<string, unknown> | null;
+	textoEmisor(perfil: object): string | null;
+	exportarRespaldo(almacen: Record<string, string | null>): string;
+	importarRespaldo(texto: string): Escritura[] | null;
+	nombreRespaldo(hoy: string): string;
 }
 
 export interface OpcionesModulo {

@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 12> kMeses{
     "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
     "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
-std::string decenas(std::uint64_t r) {
+std::string decenas(std::size_t r) {
   if (r <= 20) return std::string(kUnidades[r]);
   if (r < 30) return std::string(kVeintes[r - 20]);
   std::string s(kDecenas[r / 10]);
@@ -36,18 +36,18 @@ std::string decenas(std::uint64_t r) {
 }
 
 // 1 ≤ g ≤ 999.
-std::string grupo(std::uint64_t g) {
+std::string grupo(std::size_t g) {
   if (g == 100) return "cien";
   std::string s;
   if (g / 100 > 0) s = std::string(kCentenas[g / 100]) + " ";
-  s += decenas(g % 100);
+  s += decenas(static_cast<std::size_t>(g % 100));
   return std::string(recortar(s));
 }
 
 // 1 ≤ u ≤ 999 999.
 std::string hastaMiles(std::uint64_t u) {
-  if (u < 1000) return grupo(u);
-  const std::uint64_t t = u / 1000, r = u % 1000;
+  if (u < 1000) return grupo(static_cast<std::size_t>(u));
+  const auto t = static_cast<std::size_t>(u / 1000), r = static_cast<std::size_t>(u % 1000);
   std::string s = t == 1 ? "mil" : grupo(t) + " mil";
   if (r > 0) s += " " + grupo(r);
   return s;

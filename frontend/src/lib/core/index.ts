@@ -1,15 +1,36 @@
 // The typed facade over the wasm core: the only importer of the module.
 // Screens call these functions synchronously once `iniciarCore` has resolved.
-import type { Grupo, Herramienta, ModuloVentola } from './generated/ventola.mjs';
+import type {
+	EnlacesLegales,
+	Escritura,
+	Grupo,
+	Herramienta,
+	ModuloVentola,
+	ReferenciaLegal,
+	ReferenciasLegales,
+	TasasLegales
+} from './generated/ventola.mjs';
 import { cargarModulo } from './cargar';
 
-export type { Grupo, Herramienta };
+export type {
+	EnlacesLegales,
+	Escritura,
+	Grupo,
+	Herramienta,
+	ReferenciaLegal,
+	ReferenciasLegales,
+	TasasLegales
+};
 
 let modulo: ModuloVentola | undefined;
 let cargando: Promise<void> | undefined;
 // The registry is a constant: read it across the boundary once.
 let grupos: Grupo[] | undefined;
 let plano: Herramienta[] | undefined;
+// Constants of the build: read once.
+let tablaTasas: TasasLegales | undefined;
+let referencias: ReferenciasLegales | undefined;
+let enlaces: EnlacesLegales | undefined;
 
 /** Loads the core once; later calls share the same load. */
 export function iniciarCore(): Promise<void> {
@@ -55,4 +76,126 @@ export function registrarReciente(almacenado: string | null, ruta: string): stri
 /** The stored recent routes, newest first; [] for a missing or bad value. */
 export function leerRecientes(almacenado: string | null): string[] {
 	return core().leerRecientes(almacenado);
+}
+
+// --- Legal rates, money arithmetic and references -------------------------
+
+/** The legal rates table in force ({vigencia: "2026", sbu: 482, iva: 15, …}). */
+export function tasas(): TasasLegales {
+	tablaTasas ??= Object.freeze(core().tasas());
+	return tablaTasas;
+}
+
+/** A rate as labels print it: 9.45 → "9.45", 482 → "482". */
+export function etiquetaTasa(tasa: number): string {
+	return core().etiquetaTasa(tasa);
+}
+
+/** The four "Base legal" lists, each row with its link resolved. */
+export function referenciasLegales(): ReferenciasLegales {
+	referencias ??= core().referenciasLegales();
+	return referencias;
+}
+
+/** The links to the official legal texts (build-time settings). */
+export function enlacesLegales(): EnlacesLegales {
+	enlaces ??= core().enlacesLegales();
+	return enlaces;
+}
+
+/** A form value as a number: "12.5" → 12.5, "1,5" → 0, empty or missing → 0. */
+export function leerNumero(valor: number | string | null | undefined): number {
+	return core().leerNumero(valor);
+}
+
+/** Cents rounding with halves up on the double product: 0.125 → 0.13, 1.005 → 1. */
+export function redondearCentavos(x: number): number {
+	return core().redondearCentavos(x);
+}
+
+// --- Spanish wording ----------------------------------------------------------
+
+/** Money text for PDFs and previews: 1234.5 → "$ 1234.50", "" → "$ 0.00". */
+export function textoDinero(valor: number | string | null | undefined): string {
+	return core().textoDinero(valor);
+}
+
+/** Amount in words: 1234.56 → "mil doscientos treinta y cuatro con 56/100 dólares". */
+export function montoEnLetras(monto: number): string {
+	return core().montoEnLetras(monto);
+}
+
+/** Long date: "2026-07-08" → "8 de julio de 2026"; other texts come back unchanged. */
+export function fechaLarga(fecha: string): string {
+	return core().fechaLarga(fecha);
+}
+
+/** Today's UTC calendar date as "YYYY-MM-DD" (the core has no clock). */
+export function fechaHoy(ahoraMs: number = Date.now()): string {
+	return core().fechaHoy(ahoraMs);
+}
+
+/** "Excel, , ventas," → ["Excel", "ventas"]. */
+export function listaComas(texto: string): string[] {
+	return core().listaComas(texto);
+}
+
+/** "liquidacion" → "liquidacion-ventola.pdf". */
+export function nombreArchivo(documento: string): string {
+	return core().nombreArchivo(documento);
+}
+
+// --- Local store rules (the platform module does the reading and writing) -------
+
+/** The fourteen keys a backup carries, in backup order. */
+export function clavesRespaldo(): string[] {
+	return core().clavesRespaldo();
+}
+
+/** The records of a stored list, newest first; [] for a missing or unreadable value. */
+export function cargarLista<T = Record<string, unknown>>(almacenado: string | null): T[] {
+	return core().cargarLista(almacenado) as T[];
+}
+
+/**
+ * The text to store after saving `registro` under `clave`: same `id` replaced,
+ * newest first, cut to the key's cap (100; 1000 for the cash book). null when
+ * `clave` holds no record list or `registro` is not an object.
+ */
+export function guardarRegistro(
+	clave: string,
+	almacenado: string | null,
+	registro: object
+): string | null {
+	return core().guardarRegistro(clave, almacenado, registro);
+}
+
+/** The text to store after deleting `id`; null (store nothing) when `id` is empty. */
+export function eliminarRegistro(almacenado: string | null, id: string): string | null {
+	return core().eliminarRegistro(almacenado, id);
+}
+
+/** The stored issuer profile, or null when missing or not an object. */
+export function leerEmisor<T = Record<string, unknown>>(almacenado: string | null): T | null {
+	return core().leerEmisor(almacenado) as T | null;
+}
+
+/** The text to store for an issuer profile object. */
+export function textoEmisor(perfil: object): string | null {
+	return core().textoEmisor(perfil);
+}
+
+/** The backup file text for the stored texts of the backup keys. */
+export function exportarRespaldo(almacen: Record<string, string | null>): string {
+	return core().exportarRespaldo(almacen);
+}
+
+/** What importing a backup writes, in order, or null for "Archivo inválido" (write nothing). */
+export function importarRespaldo(texto: string): Escritura[] | null {
+	return core().importarRespaldo(texto);
+}
+
+/** "ventola-respaldo-2026-07-08.json" for today's date. */
+export function nombreRespaldo(hoy: string = fechaHoy()): string {
+	return core().nombreRespaldo(hoy);
 }

@@ -1,0 +1,62 @@
+#pragma once
+// Conversions between JavaScript values and the core's plain records, shared
+// by the module's binding files.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ventola/json.hpp"
+
+namespace ventola::wasm {
+
+using emscripten::val;
+
+/// A JSON value as a JavaScript value, through JSON.parse of JavaScript-exact text.
+inline val aJs(const Json& valor) {
+  return val::global("JSON").call<val>("parse", escribirJson(valor));
+}
+
+/// A JavaScript value as JSON, as JSON.stringify sees it; undefined,
+/// functions and the like read as null.
+inline Json desdeJs(const val& v) {
+  if (v.isUndefined() || v.isNull()) return nullptr;
+  const val texto = val::global("JSON").call<val>("stringify", v);
+  if (!texto.isString()) return nullptr;
+  return leerJson(texto.as<std::string>()).value_or(nullptr);
+}
+
+inline std::optional<std::string> textoOpcional(const val& v) {
+  if (v.isString()) return v.as<std::string>();
+  return std::nullopt;
+}
+
+inline std::string texto(const val& v) {
+  return v.isString() ? v.as<std::string>() : std::string();
+}
+
+inline double numero(const val& v) { return v.isNumber() ? v.as<double>() : 0.0; }
+
+/// Bytes as a Uint8Array of their own: a view into the wasm heap would be
+/// invalidated by the next allocation.
+inline val aUint8Array(const std::vector<std::uint8_t>& bytes) {
+  const val vista = val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+  return val::global("Uint8Array").new_(vista);
+}
+
+/// Every export answers something sensible even if the core fails inside:
+/// a bad input must never take the module down with it.
+template <class F, class Fallback>
+val protegido(F&& f, Fallback&& porDefecto) {
+  try {
+    return f();
+  } catch (...) {
+    return porDefecto();
+  }
+}
+
+}  // namespace ventola::wasm
