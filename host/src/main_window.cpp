@@ -82,7 +82,7 @@ Result<std::unique_ptr<MainWindow>> MainWindow::open(GtkApplication* app, const 
 
 MainWindow::MainWindow(GtkApplication* app, const AppConfig& config,
                        GRef<WebKitWebsiteDataManager> storage)
-    : config_(config) {
+    : config_(config), theme_(std::make_unique<DesktopTheme>()) {
   createContext(std::move(storage));
   createView();
   createWindow(app);

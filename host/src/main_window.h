@@ -7,6 +7,7 @@
 
 #include "app_config.h"
 #include "asset_server.h"
+#include "desktop_theme.h"
 #include "gobject_ref.h"
 #include "link_opener.h"
 #include "result.h"
@@ -38,6 +39,7 @@ class MainWindow {
                                 WebKitHitTestResult* hit, gpointer self);
 
   const AppConfig& config_;
+  std::unique_ptr<DesktopTheme> theme_;
   GRef<WebKitWebContext> context_;
   std::unique_ptr<AssetServer> assets_;
   GRef<WebKitUserContentManager> content_;

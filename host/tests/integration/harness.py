@@ -88,7 +88,26 @@ class Desktop:
         self.env = env
         return self
 
+    def start_session_bus(self):
+        """A private D-Bus session bus for everything started from here on."""
+        daemon = shutil.which("dbus-daemon")
+        if not daemon:
+            raise Skip("dbus-daemon is not installed")
+        read_end, write_end = os.pipe()
+        self.bus = subprocess.Popen([daemon, "--session", "--nofork", f"--print-address={write_end}"],
+                                    pass_fds=(write_end,), env=self.env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            address = pipe.readline().strip()
+        if not address:
+            raise Skip("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
     def __exit__(self, *exc):
+        if getattr(self, "bus", None):
+            self.bus.terminate()
+            self.bus.wait()
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
@@ -114,8 +133,11 @@ class Desktop:
                 _, errors = app.communicate()
                 raise AssertionError(f"the app exited with status {app.returncode} before showing a window: {errors}")
             code, out = self.x("find", title)
-            return out.strip() if code == 0 else None
+            return out.split()[0] if code == 0 else None
         return wait_for(f"a window titled {title!r}", found)
+
+    def windows(self, title="Ventola"):
+        return self.x("find", title)[1].split()
 
     def size(self, window):
         code, out = self.x("size", window)

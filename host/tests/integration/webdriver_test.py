@@ -8,6 +8,7 @@ usage: webdriver_test.py <ventola-prueba> <xwindow> [case ...]
 
 import os
 import stat
+import subprocess
 import sys
 import unittest
 
@@ -15,6 +16,7 @@ import harness
 from harness import ALT, CONTROL, SHIFT
 
 VENTOLA, XWINDOW = sys.argv[1:3]
+FAKE_PORTAL = os.path.join(os.path.dirname(XWINDOW), "fake_portal")
 HOME = "ventola://app/"
 
 
@@ -25,10 +27,14 @@ class DriverCase(unittest.TestCase):
         self.desktop = harness.Desktop(XWINDOW).__enter__()
         self.addCleanup(self.desktop.__exit__, None, None, None)
         self.opened = self.desktop.register_link_recorder()
+        self.before_start()
         self.driver = harness.WebDriver(self.desktop, VENTOLA)
         self.addCleanup(self.driver.quit)
         self.driver.start()
         self.driver.wait_ready()
+
+    def before_start(self):
+        pass
 
     def fetch(self, path):
         """[status, content type, text] of a same-origin fetch() by the page."""
@@ -238,7 +244,30 @@ class zoom_test(DriverCase):
                 self.assertEqual(self.driver.run(scale), before)
 
 
+class theme_test(DriverCase):
+    """The desktop's light or dark choice, published by the settings portal."""
+
+    def before_start(self):
+        self.desktop.start_session_bus()
+        self.portal = subprocess.Popen([FAKE_PORTAL, "1"], env=self.desktop.env, text=True,
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.addCleanup(self.portal.kill)
+        self.assertEqual(self.portal.stdout.readline().strip(), "ready")
+
+    def dark(self):
+        return self.driver.run("return matchMedia('(prefers-color-scheme: dark)').matches")
+
+    def test_follows_the_desktop_while_running(self):
+        harness.wait_for("the page to see the desktop's dark choice", lambda: self.dark() is True)
+        for scheme, dark in [(2, False), (1, True), (0, False)]:
+            with self.subTest(scheme=scheme):
+                self.portal.stdin.write(f"{scheme}\n")
+                self.portal.stdin.flush()
+                harness.wait_for(f"prefers-color-scheme to follow color-scheme {scheme}",
+                                 lambda: self.dark() is dark)
+
+
 if __name__ == "__main__":
-    cases = {c.__name__: c for c in (routes_test, storage_test, links_test, zoom_test)}
+    cases = {c.__name__: c for c in (routes_test, storage_test, links_test, zoom_test, theme_test)}
     chosen = sys.argv[3:] or list(cases)
     harness.main([cases[name] for name in chosen])

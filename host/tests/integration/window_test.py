@@ -84,5 +84,25 @@ class close_test(unittest.TestCase):
             self.assertNotIn("error al iniciar Ventola", errors)
 
 
+class single_instance_test(unittest.TestCase):
+    def test_starting_again_brings_the_open_window_forward(self):
+        with harness.Desktop(XWINDOW) as desktop:
+            desktop.start_session_bus()
+            first = desktop.launch(VENTOLA)
+            try:
+                window = desktop.window(first)
+                second = desktop.launch(VENTOLA)
+                _, errors = second.communicate(timeout=harness.WAIT_S)
+                self.assertEqual(second.returncode, 0, errors)
+                self.assertIsNone(first.poll(), "the first window closed")
+                self.assertEqual(desktop.windows(), [window])
+                desktop.close(window)
+                first.communicate(timeout=harness.WAIT_S)
+                self.assertEqual(first.returncode, 0)
+            finally:
+                if first.poll() is None:
+                    first.kill()
+
+
 if __name__ == "__main__":
-    harness.main([window_test, close_test])
+    harness.main([window_test, close_test, single_instance_test])

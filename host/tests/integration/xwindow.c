@@ -2,7 +2,7 @@
 // change its size, read its icon, send the close request a window manager
 // would send, and type keys or turn the wheel through XTest.
 //
-//   xwindow find <title>            prints the id of the visible window
+//   xwindow find <title>            prints the ids of the visible windows
 //   xwindow size <id>               prints "width height"
 //   xwindow resize <id> <w> <h>
 //   xwindow icon <id>               prints "width height" then ARGB words
