@@ -13,9 +13,10 @@ build=${1:-build/host}
 runs=${2:-10}
 warmup=2
 ventola="$build/ventola-medicion"
+ventola_blank="$build/ventola-medicion-vacia"
 baseline="$build/ventana-vacia"
 release="$build/ventola"
-for program in "$ventola" "$baseline" "$release"; do
+for program in "$ventola" "$ventola_blank" "$baseline" "$release"; do
   [ -x "$program" ] || { echo "missing $program: build the host first" >&2; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
@@ -48,25 +49,26 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-for _ in $(seq "$warmup"); do measure "$ventola" >/dev/null; measure "$baseline" >/dev/null; done
-: > "$work/ventola"; : > "$work/baseline"
+programs=("$ventola" "$ventola_blank" "$baseline")
+names=("ventola, home screen" "ventola, blank page" "bare window, blank page")
+for _ in $(seq "$warmup"); do
+  for program in "${programs[@]}"; do measure "$program" >/dev/null; done
+done
+for i in "${!programs[@]}"; do : > "$work/runs$i"; done
 for _ in $(seq "$runs"); do
-  measure "$ventola" >> "$work/ventola"
-  measure "$baseline" >> "$work/baseline"
+  for i in "${!programs[@]}"; do measure "${programs[$i]}" >> "$work/runs$i"; done
 done
 
-ventola_ms=$(cut -d' ' -f1 "$work/ventola" | median)
-baseline_ms=$(cut -d' ' -f1 "$work/baseline" | median)
-ventola_rss=$(cut -d' ' -f2 "$work/ventola" | median)
-baseline_rss=$(cut -d' ' -f2 "$work/baseline" | median)
-size=$(stat -c %s "$release")
-
-echo "runs per program: $runs (after $warmup warm-up runs), display $display"
-printf '%-34s %12s %14s\n' "" "ventola" "ventana vacía"
-printf '%-34s %12s %14s   ratio %s\n' "start to first frame, median (ms)" "$ventola_ms" "$baseline_ms" \
-  "$(awk -v a="$ventola_ms" -v b="$baseline_ms" 'BEGIN { printf "%.2f", a / b }')"
-printf '%-34s %12s %14s   ratio %s\n' "peak RSS of process tree (KiB)" "$ventola_rss" "$baseline_rss" \
-  "$(awk -v a="$ventola_rss" -v b="$baseline_rss" 'BEGIN { printf "%.2f", a / b }')"
-printf '%-34s %12s\n' "stripped release executable (bytes)" "$size"
-echo "all runs (ms rss_kb): ventola: $(tr '\n' ' ' < "$work/ventola")"
-echo "                      vacía:   $(tr '\n' ' ' < "$work/baseline")"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+base_ms=$(cut -d' ' -f1 "$work/runs2" | median)
+base_rss=$(cut -d' ' -f2 "$work/runs2" | median)
+echo "runs per program: $runs, alternating, after $warmup warm-up runs each; display $display"
+printf '%-26s %16s %8s %18s %8s\n' "" "first frame (ms)" "ratio" "peak RSS (KiB)" "ratio"
+for i in "${!programs[@]}"; do
+  ms=$(cut -d' ' -f1 "$work/runs$i" | median)
+  rss=$(cut -d' ' -f2 "$work/runs$i" | median)
+  printf '%-26s %16s %8s %18s %8s\n' "${names[$i]}" "$ms" "$(ratio "$ms" "$base_ms")" "$rss" "$(ratio "$rss" "$base_rss")"
+done
+echo "medians; ratios against the bare window"
+echo "stripped release executable: $(stat -c %s "$release") bytes"
+for i in "${!programs[@]}"; do echo "${names[$i]} runs (ms rss_kb): $(tr '\n' ' ' < "$work/runs$i")"; done
