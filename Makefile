@@ -53,7 +53,8 @@ test-host: host
 
 test: test-core test-frontend test-host
 
-bench: host
+bench: core host
+	$(BUILD)/core/core_bench
 	bash host/bench/arranque.sh
 
 format:

@@ -38,6 +38,7 @@ struct Enlace {
 };
 
 struct Pagina {
+  Pagina() { contenido.reserve(4096); }
   std::string contenido;
   std::vector<Enlace> enlaces;
   // What the content stream has set so far; each page starts from defaults.
@@ -128,6 +129,9 @@ struct Document::Impl {
 
   double anchoMm(std::string_view winansi) const {
     return detail::anchoMiles(winansi, fuente) / 1000.0 * tamano_pt / kPuntosPorMm;
+  }
+  double anchoUtf8Mm(std::string_view utf8) const {
+    return detail::anchoUtf8(utf8, fuente) / 1000.0 * tamano_pt / kPuntosPorMm;
   }
 
   double inicioLinea(double x, double ancho, Align a) const {
@@ -447,9 +451,7 @@ void Document::linkAdd(double x, double y, double width, double height, std::str
       {{xPt(x), yPt(y + height), xPt(x + width), yPt(y)}, std::string(url)});
 }
 
-double Document::textWidth(std::string_view text) const {
-  return impl_->anchoMm(detail::aWinAnsi(text));
-}
+double Document::textWidth(std::string_view text) const { return impl_->anchoUtf8Mm(text); }
 
 std::vector<std::string> Document::textSplit(std::string_view text, double width_mm) const {
   return detail::envolver(text, width_mm, impl_->fuente, impl_->tamano_pt);

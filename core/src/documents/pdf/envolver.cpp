@@ -33,7 +33,7 @@ std::vector<std::string> envolver(std::string_view utf8, double ancho_mm, Font f
                                   double tamano_pt) {
   const double limite = ancho_mm * kPuntosPorMm / tamano_pt * 1000.0 + kTolerancia;
   const double espacio = anchoMiles(" ", font);
-  auto medir = [&](std::string_view s) { return anchoMiles(aWinAnsi(s), font); };
+  auto medir = [&](std::string_view s) { return anchoUtf8(s, font); };
 
   std::vector<std::string> lineas;
   std::size_t inicio = 0;

@@ -17,6 +17,8 @@ inline constexpr double kPuntosPorMm = 72.0 / 25.4;
 
 /// UTF-8 to WinAnsi bytes, with the replacements the public header lists.
 std::string aWinAnsi(std::string_view utf8);
+/// Advance width of UTF-8 text once mapped, in 1/1000 em, without building it.
+double anchoUtf8(std::string_view utf8, Font font);
 /// Advance width of WinAnsi bytes in 1/1000 em.
 double anchoMiles(std::string_view winansi, Font font);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -15,7 +16,9 @@ void escribirNumero(std::string& out, double v) {
     out += '-';
     milesimas = -milesimas;
   }
-  out += std::to_string(milesimas / 1000);
+  char entero[24];
+  const auto r = std::to_chars(entero, entero + sizeof entero, milesimas / 1000);
+  out.append(entero, r.ptr);
   std::int64_t fraccion = milesimas % 1000;
   if (fraccion == 0) return;
   char cifras[4] = {static_cast<char>('0' + fraccion / 100),

@@ -1,9 +1,67 @@
 // The stb implementations, compiled once and kept private to this file.
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "internal.hpp"
+
+namespace {
+
+// stb's deflate keeps one small growing buffer per hash bucket, so a 2 kB
+// content stream costs about a thousand malloc/realloc calls. A bump arena,
+// dropped after each stream, makes them nearly free; large inputs (images)
+// use the heap so the arena's copies on growth do not multiply their size.
+class Arena {
+ public:
+  void* reservar(std::size_t n) {
+    n = (n + 15) & ~std::size_t{15};
+    while (actual_ < bloques_.size() && usado_ + n > bloques_[actual_].tamano) {
+      ++actual_;
+      usado_ = 0;
+    }
+    if (actual_ == bloques_.size()) {
+      const std::size_t tamano = std::max(n, kBloque);
+      // Not value-initialised: stb writes before it reads.
+      bloques_.push_back({std::unique_ptr<unsigned char[]>(new unsigned char[tamano]), tamano});
+      usado_ = 0;
+    }
+    void* p = bloques_[actual_].datos.get() + usado_;
+    usado_ += n;
+    return p;
+  }
+  // Keeps the blocks for the next stream.
+  void vaciar() { actual_ = usado_ = 0; }
+
+ private:
+  struct Bloque {
+    std::unique_ptr<unsigned char[]> datos;
+    std::size_t tamano;
+  };
+  static constexpr std::size_t kBloque = 512u << 10;
+  std::vector<Bloque> bloques_;
+  std::size_t actual_ = 0, usado_ = 0;
+};
+
+thread_local Arena arena;
+thread_local bool conArena = false;
+
+void* stbMalloc(std::size_t n) { return conArena ? arena.reservar(n) : std::malloc(n); }
+
+void* stbRealloc(void* p, std::size_t viejo, std::size_t nuevo) {
+  if (!conArena) return std::realloc(p, nuevo);
+  void* q = arena.reservar(nuevo);
+  if (p != nullptr) std::memcpy(q, p, std::min(viejo, nuevo));
+  return q;
+}
+
+void stbFree(void* p) {
+  if (!conArena) std::free(p);
+}
+
+}  // namespace
 
 #if defined(__clang__)
 #pragma clang diagnostic push
@@ -32,6 +90,9 @@
 #define STBI_MAX_DIMENSIONS (1 << 15)
 #include <stb/stb_image.h>
 
+#define STBIW_MALLOC(n) stbMalloc(n)
+#define STBIW_REALLOC_SIZED(p, viejo, nuevo) stbRealloc(p, viejo, nuevo)
+#define STBIW_FREE(p) stbFree(p)
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -55,13 +116,18 @@ bool cabe(std::string_view bytes) {
 
 std::optional<std::string> comprimir(std::string_view datos) {
   if (datos.size() >= static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+  conArena = datos.size() < (1u << 20);
   int largo = 0;
   // stb takes a mutable pointer but only reads the input.
   auto* entrada = reinterpret_cast<unsigned char*>(const_cast<char*>(datos.data()));
   unsigned char* salida = stbi_zlib_compress(entrada, static_cast<int>(datos.size()), &largo, 6);
-  if (salida == nullptr) return std::nullopt;
-  std::string resultado(reinterpret_cast<const char*>(salida), static_cast<std::size_t>(largo));
-  STBIW_FREE(salida);
+  std::optional<std::string> resultado;
+  if (salida != nullptr) {
+    resultado.emplace(reinterpret_cast<const char*>(salida), static_cast<std::size_t>(largo));
+    STBIW_FREE(salida);
+  }
+  if (conArena) arena.vaciar();
+  conArena = false;
   return resultado;
 }
 

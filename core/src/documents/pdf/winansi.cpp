@@ -67,38 +67,71 @@ std::optional<unsigned char> componer(char32_t base, char32_t marca) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::string aWinAnsi(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+// Calls emitir(bytes) for each piece of WinAnsi output; the two users (text
+// to write, width to measure) share one mapping.
+template <class Emitir>
+void recorrerWinAnsi(std::string_view utf8, Emitir&& emitir) {
   char32_t anterior = 0;  // the last ASCII letter written, for combining marks
   for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b >= 0x20 && b < 0x7F) {  // plain ASCII, the common case
+      emitir(static_cast<char>(b), 0);
+      anterior = b;
+      ++i;
+      continue;
+    }
     const Caracter c = leerUtf8(utf8, i);
     i += c.largo;
     const char32_t cp = c.punto;
     if (esMarcaCombinante(cp)) {
       if (anterior != 0) {
-        if (auto compuesto = componer(anterior, cp)) out.back() = static_cast<char>(*compuesto);
+        if (auto compuesto = componer(anterior, cp)) emitir(static_cast<char>(*compuesto), 1);
       }
       anterior = 0;
       continue;
     }
     anterior = 0;
     if (cp == U'\t') {
-      out += ' ';
+      emitir(' ', 0);
     } else if (esInvisible(cp)) {
       continue;
-    } else if (auto b = byteWinAnsi(cp)) {
-      out += static_cast<char>(*b);
-      if (cp < 0x80) anterior = cp;
+    } else if (auto w = byteWinAnsi(cp)) {
+      emitir(static_cast<char>(*w), 0);
     } else if (const char* p = pliegue(cp)) {
-      out += p;
+      for (; *p != 0; ++p) emitir(*p, 0);
     } else {
-      out += '?';
+      emitir('?', 0);
     }
   }
+}
+
+}  // namespace
+
+// `reemplaza` is 1 when the byte replaces the one before it (a composed accent).
+std::string aWinAnsi(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  recorrerWinAnsi(utf8, [&](char byte, int reemplaza) {
+    if (reemplaza) {
+      out.back() = byte;
+    } else {
+      out += byte;
+    }
+  });
   return out;
+}
+
+double anchoUtf8(std::string_view utf8, Font font) {
+  const auto& anchos = kAnchosHelvetica[static_cast<std::size_t>(font)];
+  double total = 0;
+  unsigned char ultimo = 0;
+  recorrerWinAnsi(utf8, [&](char byte, int reemplaza) {
+    const auto u = static_cast<unsigned char>(byte);
+    if (reemplaza) total -= anchos[ultimo];
+    total += anchos[u];
+    ultimo = u;
+  });
+  return total;
 }
 
 double anchoMiles(std::string_view winansi, Font font) {
