@@ -129,6 +129,14 @@ test.describe('mobile menu below 768 px', () => {
 		await expect(menu(page)).toBeHidden();
 	});
 
+	test('Escape closes it and returns focus to the menu button', async ({ page }) => {
+		await boton(page).click();
+		await menu(page).getByRole('link', { name: 'Nómina' }).focus();
+		await page.keyboard.press('Escape');
+		await expect(menu(page)).toBeHidden();
+		await expect(boton(page)).toBeFocused();
+	});
+
 	test('it lists every group with its tools, then Historial', async ({ page }) => {
 		await boton(page).click();
 		await expect(menu(page).getByRole('heading')).toHaveText([
