@@ -64,6 +64,13 @@ Result<Done> runApp() {
   Session session{config.value(), nullptr, std::nullopt};
   auto app = adopt(gtk_application_new(kAppId, kAppFlags));
   SignalConnection activate(app.get(), "activate", G_CALLBACK(onActivate), &session);
+  // Without a session bus this still succeeds, as a lone instance.
+  GError* error = nullptr;
+  if (!g_application_register(G_APPLICATION(app.get()), nullptr, &error)) {
+    Failure failure{std::string("no se pudo registrar la aplicación: ") + error->message};
+    g_error_free(error);
+    return failure;
+  }
   const int status = g_application_run(G_APPLICATION(app.get()), 0, nullptr);
   activate.reset();
   session.window.reset();

@@ -139,6 +139,7 @@ void MainWindow::createWindow(GtkApplication* app) {
   gtk_window_set_icon(window_.get(), icon.get());
   gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_.get()));
   gtk_widget_show_all(GTK_WIDGET(window_.get()));
+  gtk_window_present(window_.get());
 }
 
 void MainWindow::connectSignals() {

@@ -19,7 +19,8 @@ import urllib.error
 import urllib.request
 
 SKIP = 77
-WAIT_S = 30  # generous: these machines are shared and slow
+CANNOT_CONNECT = 3  # xwindow's status when the display cannot be opened
+WAIT_S = 60  # generous: these machines are shared and can be slow
 
 
 class Skip(unittest.SkipTest):
@@ -86,6 +87,9 @@ class Desktop:
             "NO_AT_BRIDGE": "1",
         })
         self.env = env
+        # The display number is announced as the server starts listening;
+        # make sure a client really gets through before anything relies on it.
+        wait_for("the X server to accept clients", lambda: self.x("find", "")[0] != CANNOT_CONNECT)
         return self
 
     def start_session_bus(self):

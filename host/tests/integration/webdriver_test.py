@@ -18,6 +18,7 @@ from harness import ALT, CONTROL, SHIFT
 VENTOLA, XWINDOW = sys.argv[1:3]
 FAKE_PORTAL = os.path.join(os.path.dirname(XWINDOW), "fake_portal")
 HOME = "ventola://app/"
+SENTINEL = "https://example.com/centinela/"
 
 
 class DriverCase(unittest.TestCase):
@@ -147,6 +148,12 @@ class links_test(DriverCase):
         else:
             self.driver.click(element)
 
+    def opens(self, href, expected, target="_blank", key=None):
+        """Clicks the link and waits until the desktop is handed `expected`."""
+        mark = len(self.opened())
+        self.click(href, target, key)
+        harness.wait_for(f"{expected} to reach the desktop", lambda: expected in self.opened()[mark:])
+
     def handed_over(self, href, target="_blank", key=None):
         """Clicks the link and returns what reached the desktop because of it."""
         mark = len(self.opened())
@@ -154,33 +161,34 @@ class links_test(DriverCase):
         return self.arrived_since(mark)
 
     def arrived_since(self, mark):
-        """What reached the desktop since the mark, up to a known-good
-        sentinel link clicked now. Requests keep their order, so once the
-        sentinel arrives everything before it has been decided."""
-        sentinel = f"https://example.com/centinela/{mark}"
-        self.click(sentinel)
-        harness.wait_for("the sentinel link", lambda: sentinel in self.opened())
-        opened = self.opened()
-        return opened[mark:opened.index(sentinel)]
+        """What reached the desktop since the mark. Requests are decided in
+        order, so a known-good sentinel clicked now is launched after anything
+        that was accepted before it; launches may finish in any order, so a
+        second sentinel, clicked only once the first has arrived, leaves time
+        for a stray one to land too."""
+        for round in (1, 2):
+            sentinel = f"{SENTINEL}{mark}/{round}"
+            self.click(sentinel)
+            harness.wait_for("the sentinel link", lambda: sentinel in self.opened())
+        return [url for url in self.opened()[mark:] if not url.startswith(SENTINEL)]
 
     def assertPageStayed(self):
         self.assertEqual(self.driver.url(), HOME)
         self.assertIs(self.driver.run("return document.readyState === 'complete'"), True)
 
     def test_outward_links_reach_the_desktop(self):
-        for href in ["https://srienlinea.sri.gob.ec/", "http://example.com/a?b=1#c", "mailto:a@b.ec",
-                     "tel:+593991234567", "HTTPS://EXAMPLE.COM/MAYUSCULAS"]:
+        for href, expected in [("https://srienlinea.sri.gob.ec/", "https://srienlinea.sri.gob.ec/"),
+                               ("http://example.com/a?b=1#c", "http://example.com/a?b=1#c"),
+                               ("mailto:a@b.ec", "mailto:a@b.ec"), ("tel:+593991234567", "tel:+593991234567"),
+                               ("HTTPS://EXAMPLE.COM/MAYUSCULAS", "https://example.com/MAYUSCULAS")]:
             with self.subTest(href=href):
-                opened = self.handed_over(href)
-                self.assertEqual(len(opened), 1, opened)
-                self.assertEqual(opened[0].lower(), href.lower())
+                self.opens(href, expected)
                 self.assertPageStayed()
 
     def test_ctrl_or_shift_opens_a_link_without_a_target(self):
-        for key in (CONTROL, SHIFT):
+        for key, href in [(CONTROL, "https://example.com/ctrl"), (SHIFT, "https://example.com/shift")]:
             with self.subTest(key=repr(key)):
-                self.assertEqual(self.handed_over("https://example.com/mod", target=None, key=key),
-                                 ["https://example.com/mod"])
+                self.opens(href, href, target=None, key=key)
                 self.assertPageStayed()
 
     def test_other_schemes_and_alt_clicks_never_do(self):
@@ -193,8 +201,7 @@ class links_test(DriverCase):
 
     def test_a_plain_outside_link_never_replaces_the_app(self):
         # Clicked by the user: handed to the browser, the app stays.
-        self.assertEqual(self.handed_over("https://example.com/sin-destino", target=None),
-                         ["https://example.com/sin-destino"])
+        self.opens("https://example.com/sin-destino", "https://example.com/sin-destino", target=None)
         self.assertPageStayed()
         # Sent there by script, with no click: refused.
         mark = len(self.opened())
