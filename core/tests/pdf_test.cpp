@@ -217,6 +217,30 @@ TEST(pdf_test, opaque_alpha_needs_no_mask_and_repeats_share_one_image) {
   EXPECT_EQ(s.find("/Im2"), std::string::npos);
 }
 
+// A Huffman table with far more than 256 codes ahead of the frame header:
+// decoders that trust the counts write past their tables.
+std::string jpegTablaHostil() {
+  std::string b = "\xFF\xD8\xFF\xC4";
+  const std::size_t largo = 2 + 1 + 16 + 16 * 255;
+  b += static_cast<char>(largo >> 8);
+  b += static_cast<char>(largo & 0xFF);
+  b += '\0';
+  b += std::string(16, '\xFF');
+  b += std::string(16 * 255, '\x01');
+  b += std::string("\xFF\xC0\x00\x11\x08\x00\x0A\x00\x0C\x03", 10);
+  b += std::string(9, '\x01');
+  return b + "\xFF\xD9";
+}
+
+std::string bmp(std::int32_t ancho, std::int32_t alto) {
+  std::string b = "BM" + std::string(16, '\0');
+  for (auto v : {ancho, alto}) {
+    for (int k = 0; k < 4; ++k)
+      b += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xFF);
+  }
+  return b + std::string(28, '\0');
+}
+
 TEST(pdf_test, image_size_probe) {
   const std::string jpeg = prueba::leerArchivo(prueba::carpetaFixtures() / "color.jpg");
   const struct {
@@ -228,6 +252,9 @@ TEST(pdf_test, image_size_probe) {
       {prueba::dataUrl("image/jpeg", jpeg), ImageSize{100, 141}},
       {"data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7",
        ImageSize{1, 1}},
+      {prueba::dataUrl("image/jpeg", jpegTablaHostil()), ImageSize{12, 10}},
+      {prueba::dataUrl("image/bmp", bmp(4, -3)), ImageSize{4, 3}},
+      {prueba::dataUrl("image/bmp", bmp(0, 3)), std::nullopt},
       {"", std::nullopt},
       {"data:image/png;base64,", std::nullopt},
       {"data:image/png;base64,AAAA", std::nullopt},

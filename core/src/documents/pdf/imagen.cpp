@@ -1,5 +1,7 @@
 #include <array>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 
 #include "internal.hpp"
 
@@ -179,7 +181,32 @@ std::optional<Imagen> png(std::string_view bytes) {
   return img;
 }
 
+std::uint32_t le(std::string_view b, std::size_t i, int n) {
+  std::uint32_t v = 0;
+  for (int k = n - 1; k >= 0; --k) {
+    v = v << 8 | static_cast<unsigned char>(b[i + static_cast<std::size_t>(k)]);
+  }
+  return v;
+}
+
 }  // namespace
+
+std::optional<ImageSize> tamanoPorCabecera(std::string_view b) {
+  std::optional<ImageSize> t;
+  if (esPng(b)) {
+    t = stbTamanoPng(b);
+  } else if (esJpeg(b)) {
+    if (const auto c = leerCabeceraJpeg(b)) t = ImageSize{c->ancho, c->alto};
+  } else if ((b.starts_with("GIF87a") || b.starts_with("GIF89a")) && b.size() >= 10) {
+    t = ImageSize{static_cast<int>(le(b, 6, 2)), static_cast<int>(le(b, 8, 2))};
+  } else if (b.starts_with("BM") && b.size() >= 26) {
+    const auto alto = static_cast<std::int32_t>(le(b, 22, 4));  // negative: stored top-down
+    const auto ancho = static_cast<std::int32_t>(le(b, 18, 4));
+    if (alto != INT32_MIN && ancho > 0) t = ImageSize{ancho, alto < 0 ? -alto : alto};
+  }
+  if (t && (t->width <= 0 || t->height <= 0)) return std::nullopt;
+  return t;
+}
 
 std::optional<std::string> bytesDataUrl(std::string_view dataUrl) {
   if (dataUrl.size() > kMaxBytesDataUrl) return std::nullopt;
@@ -215,7 +242,7 @@ namespace ventola::pdf {
 std::optional<ImageSize> imageSize(std::string_view dataUrl) {
   const auto bytes = detail::bytesDataUrl(dataUrl);
   if (!bytes) return std::nullopt;
-  return detail::stbTamano(*bytes);
+  return detail::tamanoPorCabecera(*bytes);
 }
 
 }  // namespace ventola::pdf

@@ -56,6 +56,9 @@ struct Imagen {
 /// accepted too. nullopt when malformed or too large.
 std::optional<std::string> bytesDataUrl(std::string_view dataUrl);
 
+/// Natural size from the image's own header (PNG, JPEG, GIF, BMP), or nullopt.
+std::optional<ImageSize> tamanoPorCabecera(std::string_view bytes);
+
 /// A PNG or JPEG image ready to embed, or nullopt.
 std::optional<Imagen> leerImagen(std::string_view dataUrl);
 
@@ -64,7 +67,7 @@ struct Pixeles {
   int ancho = 0, alto = 0, canales = 0;  // canales 1–4: grey, grey+alpha, RGB, RGBA
   std::string datos;
 };
-std::optional<ImageSize> stbTamano(std::string_view bytes);
+std::optional<ImageSize> stbTamanoPng(std::string_view bytes);
 std::optional<Pixeles> stbDecodificarPng(std::string_view bytes);
 
 /// Images above this many pixels are refused: a hostile data URL must not

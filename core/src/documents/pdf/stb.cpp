@@ -83,10 +83,10 @@ void stbFree(void* p) {
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
+// PNG only: JPEG passes through untouched, and the JPEG, GIF and BMP size
+// probes read their headers themselves (stb's JPEG header reader overflows
+// on a Huffman table with more than 256 codes in Debian's version).
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_GIF
-#define STBI_ONLY_BMP
 #define STBI_MAX_DIMENSIONS (1 << 15)
 #include <stb/stb_image.h>
 
@@ -131,7 +131,7 @@ std::optional<std::string> comprimir(std::string_view datos) {
   return resultado;
 }
 
-std::optional<ImageSize> stbTamano(std::string_view bytes) {
+std::optional<ImageSize> stbTamanoPng(std::string_view bytes) {
   if (!cabe(bytes)) return std::nullopt;
   int ancho = 0, alto = 0, canales = 0;
   const auto* p = reinterpret_cast<const stbi_uc*>(bytes.data());
