@@ -131,6 +131,7 @@ TEST(kit_test, logo_is_placed_over_the_band_or_left_out) {
 }
 
 TEST(kit_test, zebra_rows_shade_odd_indexes) {
+  VENTOLA_REQUIERE_LECTORES();
   const struct {
     int indice;
     bool sombreada;
@@ -140,7 +141,9 @@ TEST(kit_test, zebra_rows_shade_odd_indexes) {
     pdf::Document doc({.testMode = true});
     doc.fontSizeSet(10);
     filaCebra(doc, "Décimo tercero", "$ 40.17", 50, c.indice);
-    const std::string s = texto(doc.output());
+    const auto bytes = doc.output();
+    const std::string s = texto(bytes);
+    EXPECT_NE(prueba::verificarPdf(bytes, "cebra").find("Décimo tercero"), std::string::npos);
     const auto cajas = rectangulos(s);
     ASSERT_EQ(cajas.size(), c.sombreada ? 1u : 0u);
     if (c.sombreada) {
@@ -154,12 +157,15 @@ TEST(kit_test, zebra_rows_shade_odd_indexes) {
 }
 
 TEST(kit_test, total_badge_spans_12_mm_and_returns_y_plus_17) {
+  VENTOLA_REQUIERE_LECTORES();
   const struct { double y, siguiente; } casos[] = {{100, 117}, {40.5, 57.5}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.y);
     pdf::Document doc({.testMode = true});
     EXPECT_EQ(insigniaTotal(doc, "TOTAL", "$ 1234.50", c.y), c.siguiente);
-    const std::string s = texto(doc.output());
+    const auto bytes = doc.output();
+    const std::string s = texto(bytes);
+    EXPECT_NE(prueba::verificarPdf(bytes, "insignia").find("$ 1234.50"), std::string::npos);
     const auto [arriba, abajo] = extensionVertical(s);
     EXPECT_NEAR(arriba, c.y, 1e-3);
     EXPECT_NEAR(abajo, c.y + 12, 1e-3);
@@ -191,6 +197,7 @@ TEST(kit_test, page_break_rules) {
 }
 
 TEST(kit_test, file_names_and_delivery_modes) {
+  VENTOLA_REQUIERE_LECTORES();
   EXPECT_EQ(nombreArchivo("liquidacion"), "liquidacion-ventola.pdf");
   EXPECT_EQ(nombreArchivo("rol-de-pagos"), "rol-de-pagos-ventola.pdf");
   const struct {
@@ -206,8 +213,10 @@ TEST(kit_test, file_names_and_delivery_modes) {
     SCOPED_TRACE(c.modo);
     EXPECT_EQ(leerModoEntrega(c.modo), c.esperado);
     pdf::Document doc;
-    const std::string s = texto(terminarDocumento(doc, leerModoEntrega(c.modo)));
-    EXPECT_EQ(s.find("/OpenAction") != std::string::npos, c.marcaImpresion);
+    doc.textWrite("Recibo", 14, 20);
+    const auto bytes = terminarDocumento(doc, leerModoEntrega(c.modo));
+    EXPECT_EQ(texto(bytes).find("/OpenAction") != std::string::npos, c.marcaImpresion);
+    EXPECT_NE(prueba::verificarPdf(bytes, "entrega").find("Recibo"), std::string::npos);
   }
 }
 

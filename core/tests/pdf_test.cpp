@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ TEST(pdf_test, output_does_not_change_under_a_comma_locale) {
 }
 
 TEST(pdf_test, test_mode_is_repeatable_and_readable) {
+  VENTOLA_REQUIERE_LECTORES();
   auto dibujar = [](Options o, std::string_view titulo) {
     Document doc(o);
     doc.fontSet(Font::helveticaBold);
@@ -154,6 +156,62 @@ TEST(pdf_test, test_mode_is_repeatable_and_readable) {
   EXPECT_EQ(id(b), id(dibujar({.creationTimeMs = 1783513296000}, "Recibo")));
   EXPECT_NE(id(b), id(dibujar({.creationTimeMs = 1783513296000}, "Recibos")));
   EXPECT_EQ(dibujar({}, "x").find("/CreationDate"), std::string::npos);
+  for (const auto& [nombre, pdf] : {std::pair{"prueba", a}, std::pair{"comprimido", b}}) {
+    const std::vector<std::uint8_t> bytes(pdf.begin(), pdf.end());
+    EXPECT_NE(prueba::verificarPdf(bytes, std::string("modo_") + nombre).find("Recibo"),
+              std::string::npos);
+  }
+}
+
+// The Td moves of one text operation, in mm: the first from the page origin,
+// the others from the line before.
+std::vector<std::pair<double, double>> movimientos(const std::string& pdf) {
+  std::vector<std::pair<double, double>> salida;
+  std::istringstream in(pdf);
+  std::string linea;
+  while (std::getline(in, linea)) {
+    if (!linea.ends_with(" Td")) continue;
+    std::istringstream l(linea);
+    double x, y;
+    l >> x >> y;
+    salida.emplace_back(x * 25.4 / 72, y * 25.4 / 72);
+  }
+  return salida;
+}
+
+TEST(pdf_test, alignment_and_line_spacing_of_blocks) {
+  VENTOLA_REQUIERE_LECTORES();
+  const struct {
+    Align align;
+    double tamano_pt;
+    std::vector<std::string> lineas;
+  } casos[] = {
+      {Align::left, 12, {"Recibí de", "la suma de"}},
+      {Align::right, 9, {"uno", "dos tres", "cuatro"}},
+      {Align::center, 11, {"Título", "centrado más largo"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tamano_pt);
+    Document doc({.testMode = true});
+    doc.fontSizeSet(c.tamano_pt);
+    doc.textLinesWrite(c.lineas, 105, 50, c.align);
+    const auto bytes = doc.output();
+    const auto mov = movimientos(texto(bytes));
+    ASSERT_EQ(mov.size(), c.lineas.size());
+    double x = 0, y = 0;
+    for (std::size_t i = 0; i < mov.size(); ++i) {
+      x += mov[i].first;
+      y += mov[i].second;
+      const double ancho = doc.textWidth(c.lineas[i]);
+      const double esperadoX =
+          c.align == Align::left ? 105 : (c.align == Align::right ? 105 - ancho : 105 - ancho / 2);
+      EXPECT_NEAR(x, esperadoX, 1e-3) << c.lineas[i];
+      // Baselines 1.15 × the size apart, the first at y = 50 from the top.
+      EXPECT_NEAR(297 - y, 50 + static_cast<double>(i) * 1.15 * c.tamano_pt * 25.4 / 72, 2e-3);
+    }
+    const std::string leido = prueba::verificarPdf(bytes, "bloque");
+    for (const auto& l : c.lineas) EXPECT_NE(leido.find(l), std::string::npos) << l;
+  }
 }
 
 TEST(pdf_test, images_from_data_urls) {
@@ -205,16 +263,20 @@ TEST(pdf_test, images_from_data_urls) {
 }
 
 TEST(pdf_test, opaque_alpha_needs_no_mask_and_repeats_share_one_image) {
+  VENTOLA_REQUIERE_LECTORES();
   Document doc({.testMode = true});
+  doc.textWrite("Dos veces", 14, 30);
   // Below 4 × 4 the test pattern has no transparent corner.
   const std::string opaca = prueba::png(3, 3, 4);
   const std::string url = prueba::dataUrl("image/png", opaca);
   EXPECT_TRUE(doc.imageDraw(url, 10, 10, 5, 5));
   EXPECT_TRUE(doc.imageDraw(url, 20, 10, 5, 5));
-  const std::string s = texto(doc.output());
+  const auto bytes = doc.output();
+  const std::string s = texto(bytes);
   EXPECT_EQ(s.find("/SMask"), std::string::npos);
   EXPECT_NE(s.find("/Im1 Do"), std::string::npos);
   EXPECT_EQ(s.find("/Im2"), std::string::npos);
+  EXPECT_NE(prueba::verificarPdf(bytes, "imagen_repetida").find("Dos veces"), std::string::npos);
 }
 
 // A Huffman table with far more than 256 codes ahead of the frame header:
