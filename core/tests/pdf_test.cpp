@@ -10,6 +10,8 @@
 
 #include "documents/pdf/internal.hpp"
 #include "pdf_apoyo.hpp"
+#include "ventola/numeros.hpp"
+#include "ventola/redaccion.hpp"
 
 namespace ventola::pdf {
 namespace {
@@ -113,7 +115,7 @@ TEST(pdf_test, numbers_are_written_without_locale) {
   for (const auto& c : casos) EXPECT_EQ(detail::numero(c.v), c.esperado) << c.v;
 }
 
-TEST(pdf_test, output_does_not_change_under_a_comma_locale) {
+TEST(pdf_test, output_and_numbers_do_not_change_under_a_comma_locale) {
   Document doc({.testMode = true});
   doc.fontSizeSet(10.5);
   doc.textWrite("1.5", 14.25, 20.75);
@@ -128,8 +130,15 @@ TEST(pdf_test, output_does_not_change_under_a_comma_locale) {
   }
   if (elegido == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
   const auto despues = doc.output();
+  const std::string numero = textoNumero(0.5), dinero = textoDinero(1.5);
+  const double leido = leerNumero(std::string_view("1.5"));
+  const std::string json = escribirJson(Json{{"t", 9.45}});
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(antes, despues) << elegido;
+  EXPECT_EQ(numero, "0.5");
+  EXPECT_EQ(dinero, "$ 1.50");
+  EXPECT_EQ(leido, 1.5);
+  EXPECT_EQ(json, R"({"t":9.45})");
 }
 
 TEST(pdf_test, test_mode_is_repeatable_and_readable) {
