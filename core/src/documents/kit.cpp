@@ -1,6 +1,5 @@
 #include "ventola/kit.hpp"
 
-#include <cmath>
 
 #ifndef VENTOLA_WEB_EDITOR
 #define VENTOLA_WEB_EDITOR "ventola.ec"
