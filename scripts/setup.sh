@@ -9,7 +9,7 @@ paquetes=(
   nlohmann-json3-dev libstb-dev libgtest-dev libbenchmark-dev zlib1g-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   xvfb xauth chromium qpdf poppler-utils zbar-tools
-  fonts-urw-base35
+  fonts-urw-base35 locales
 )
 
 sudo_si_hace_falta() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -24,4 +24,7 @@ if [ ${#faltan[@]} -gt 0 ]; then
 fi
 
 command -v npm >/dev/null || sudo_si_hace_falta env DEBIAN_FRONTEND=noninteractive apt-get install -y -q npm
+# The core's tests rerun under es-EC, whose decimal comma must not leak into numbers.
+locale -a 2>/dev/null | grep -qi '^es_EC.utf-\?8$' || sudo_si_hace_falta localedef -i es_EC -f UTF-8 es_EC.UTF-8
+
 (cd frontend && npm ci --no-audit --no-fund)
