@@ -61,9 +61,12 @@ class Desktop:
         self.root = tempfile.mkdtemp(prefix="ventola-prueba-")
         read_end, write_end = os.pipe()
         # -displayfd picks a free display number itself, so parallel runs
-        # never race for one the way xvfb-run -a can.
+        # never race for one the way xvfb-run -a can. -noreset: by default
+        # the server resets whenever its last client leaves, and refuses the
+        # next one meanwhile.
         self.xvfb = subprocess.Popen(
-            [xvfb, "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+            [xvfb, "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
