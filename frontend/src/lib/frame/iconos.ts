@@ -13,6 +13,7 @@ import CircleExclamationPoint from '@lucide/svelte/icons/circle-exclamation-poin
 import Clock from '@lucide/svelte/icons/clock';
 import Divide from '@lucide/svelte/icons/divide';
 import Download from '@lucide/svelte/icons/download';
+import ExternalLink from '@lucide/svelte/icons/external-link';
 import FileCheckCorner from '@lucide/svelte/icons/file-check-corner';
 import FilePenLine from '@lucide/svelte/icons/file-pen-line';
 import FileText from '@lucide/svelte/icons/file-text';
@@ -27,6 +28,7 @@ import Moon from '@lucide/svelte/icons/moon';
 import QrCode from '@lucide/svelte/icons/qr-code';
 import Receipt from '@lucide/svelte/icons/receipt';
 import RotateCcwClock from '@lucide/svelte/icons/rotate-ccw-clock';
+import Scale from '@lucide/svelte/icons/scale';
 import ScrollText from '@lucide/svelte/icons/scroll-text';
 import Search from '@lucide/svelte/icons/search';
 import Sun from '@lucide/svelte/icons/sun';
@@ -50,6 +52,7 @@ export const iconos = {
 	clock: Clock,
 	divide: Divide,
 	download: Download,
+	'external-link': ExternalLink,
 	'file-check-2': FileCheckCorner,
 	'file-signature': FilePenLine,
 	'file-text': FileText,
@@ -64,6 +67,7 @@ export const iconos = {
 	moon: Moon,
 	'qr-code': QrCode,
 	receipt: Receipt,
+	scale: Scale,
 	'scroll-text': ScrollText,
 	search: Search,
 	sun: Sun,

@@ -1,63 +1,14 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
-import { escribirTexto, leerTexto } from './almacen';
+import { afterEach, describe, expect, it } from 'vitest';
+import { escribir, escribirTexto, escribirVarios, leerTexto } from './almacen';
+import {
+	AlmacenBloqueado,
+	AlmacenEnMemoria,
+	AlmacenLimitado,
+	desinstalar,
+	instalar
+} from './almacenPrueba';
 
-class AlmacenEnMemoria implements Storage {
-	#datos = new Map<string, string>();
-	get length() {
-		return this.#datos.size;
-	}
-	clear() {
-		this.#datos.clear();
-	}
-	getItem(clave: string) {
-		return this.#datos.get(clave) ?? null;
-	}
-	key(i: number) {
-		return [...this.#datos.keys()][i] ?? null;
-	}
-	removeItem(clave: string) {
-		this.#datos.delete(clave);
-	}
-	setItem(clave: string, valor: string) {
-		this.#datos.set(clave, String(valor));
-	}
-}
-
-class AlmacenLleno extends AlmacenEnMemoria {
-	override setItem(): void {
-		throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-	}
-}
-
-class AlmacenBloqueado extends AlmacenEnMemoria {
-	override getItem(): string | null {
-		throw new DOMException('Access is denied for this document.', 'SecurityError');
-	}
-	override setItem(): void {
-		throw new DOMException('Access is denied for this document.', 'SecurityError');
-	}
-}
-
-function instalar(tipo: 'ausente' | 'acceso-denegado' | Storage) {
-	if (tipo === 'ausente') {
-		vi.stubGlobal('localStorage', undefined);
-	} else if (tipo === 'acceso-denegado') {
-		// Some browsers throw from the getter itself when site data is blocked.
-		Object.defineProperty(globalThis, 'localStorage', {
-			configurable: true,
-			get() {
-				throw new DOMException('The operation is insecure.', 'SecurityError');
-			}
-		});
-	} else {
-		vi.stubGlobal('localStorage', tipo);
-	}
-}
-
-afterEach(() => {
-	vi.unstubAllGlobals();
-	delete (globalThis as { localStorage?: Storage }).localStorage;
-});
+afterEach(desinstalar);
 
 describe('almacen when the store cannot be used', () => {
 	const casos = [
@@ -70,6 +21,8 @@ describe('almacen when the store cannot be used', () => {
 		almacen();
 		expect(leerTexto('ventola:tema')).toBeNull();
 		expect(escribirTexto('ventola:tema', 'dark')).toBe(false);
+		expect(escribir('ventola:tema', 'dark')).toBe('no-disponible');
+		expect(escribirVarios([{ clave: 'ventola:tema', texto: 'dark' }])).toBe('no-disponible');
 	});
 });
 
@@ -83,11 +36,29 @@ describe('almacen with a working store', () => {
 		expect(memoria.getItem('ventola:recientes')).toBe('["/caja"]');
 	});
 
-	it('a full store refuses the write and keeps the previous value', () => {
-		const lleno = new AlmacenLleno();
-		AlmacenEnMemoria.prototype.setItem.call(lleno, 'ventola:tema', 'light');
+	it('a full store refuses the write, says so and keeps the previous value', () => {
+		const lleno = new AlmacenLimitado(40);
 		instalar(lleno);
-		expect(escribirTexto('ventola:tema', 'dark')).toBe(false);
+		expect(escribir('ventola:tema', 'light')).toBe('hecho');
+		expect(escribir('ventola:tema', 'x'.repeat(40))).toBe('lleno');
+		expect(escribirTexto('ventola:tema', 'x'.repeat(40))).toBe(false);
 		expect(leerTexto('ventola:tema')).toBe('light');
+	});
+
+	it('a refused value among several puts back the ones already written', () => {
+		const memoria = new AlmacenLimitado(100);
+		instalar(memoria);
+		memoria.setItem('ventola:a', 'viejo');
+		const antes = memoria.volcado();
+		const resultado = escribirVarios([
+			{ clave: 'ventola:a', texto: 'nuevo' },
+			{ clave: 'ventola:b', texto: 'creado' },
+			{ clave: 'ventola:c', texto: 'x'.repeat(100) }
+		]);
+		expect(resultado).toBe('lleno');
+		expect(memoria.volcado()).toEqual(antes);
+
+		expect(escribirVarios([{ clave: 'ventola:b', texto: 'creado' }])).toBe('hecho');
+		expect(memoria.volcado()).toEqual({ ...antes, 'ventola:b': 'creado' });
 	});
 });

@@ -1,7 +1,13 @@
 /**
  * The one door to the web view's Local store. Storage can be missing (private
  * windows, prerendering), refuse access (SecurityError) or be full
- * (QuotaExceededError); callers only ever see "nothing stored" or "not written".
+ * (QuotaExceededError). Reads see "nothing stored"; writes say why they failed,
+ * so a screen can tell the user instead of losing work silently.
+ *
+ *   leerTexto(clave): string | null
+ *   escribir(clave, valor): ResultadoEscritura        'hecho' | 'lleno' | 'no-disponible'
+ *   escribirTexto(clave, valor): boolean              for values whose loss does not matter
+ *   escribirVarios(escrituras): ResultadoEscritura    all or nothing
  */
 
 /** Keys of the Local store used by the frame. */
@@ -12,12 +18,28 @@ export const claves = {
 
 export type ClaveAlmacen = `ventola:${string}`;
 
+/**
+ * How a write ended: done; refused because the store is full; no usable store.
+ * 'invalido' is for callers whose input could not be turned into a value to write.
+ */
+export type ResultadoEscritura = 'hecho' | 'lleno' | 'no-disponible' | 'invalido';
+
 function almacen(): Storage | null {
 	try {
 		return globalThis.localStorage ?? null;
 	} catch {
 		return null;
 	}
+}
+
+function esLleno(error: unknown): boolean {
+	if (!(error instanceof DOMException)) return false;
+	// Firefox names it differently; old engines only set the legacy code 22.
+	return (
+		error.name === 'QuotaExceededError' ||
+		error.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
+		error.code === 22
+	);
 }
 
 /** Stored text under `clave`, or null when absent or unreadable. */
@@ -29,14 +51,56 @@ export function leerTexto(clave: ClaveAlmacen): string | null {
 	}
 }
 
+/** Stores `valor` under `clave`; a refused write leaves the previous value. */
+export function escribir(clave: ClaveAlmacen, valor: string): ResultadoEscritura {
+	const destino = almacen();
+	if (!destino) return 'no-disponible';
+	try {
+		destino.setItem(clave, valor);
+		return 'hecho';
+	} catch (error) {
+		return esLleno(error) ? 'lleno' : 'no-disponible';
+	}
+}
+
 /** Stores `valor` under `clave`; false when the store refused it. */
 export function escribirTexto(clave: ClaveAlmacen, valor: string): boolean {
+	return escribir(clave, valor) === 'hecho';
+}
+
+/**
+ * Writes every value in order, or none: when one is refused, the keys already
+ * written get their previous values back (they fitted before, so they fit again).
+ */
+export function escribirVarios(
+	escrituras: readonly { clave: ClaveAlmacen; texto: string }[]
+): ResultadoEscritura {
+	const destino = almacen();
+	if (!destino) return 'no-disponible';
+	const anteriores: { clave: ClaveAlmacen; texto: string | null }[] = [];
+	for (const { clave, texto } of escrituras) {
+		let anterior: string | null;
+		try {
+			anterior = destino.getItem(clave);
+		} catch {
+			anterior = null;
+		}
+		const resultado = escribir(clave, texto);
+		if (resultado !== 'hecho') {
+			for (const previo of anteriores.reverse()) restaurar(destino, previo.clave, previo.texto);
+			return resultado;
+		}
+		anteriores.push({ clave, texto: anterior });
+	}
+	return 'hecho';
+}
+
+function restaurar(destino: Storage, clave: string, texto: string | null): void {
 	try {
-		const destino = almacen();
-		if (!destino) return false;
-		destino.setItem(clave, valor);
-		return true;
+		// Removing first frees the new value's space before the old one returns.
+		destino.removeItem(clave);
+		if (texto !== null) destino.setItem(clave, texto);
 	} catch {
-		return false;
+		// Nothing more can be done; the value in place is still a whole value.
 	}
 }

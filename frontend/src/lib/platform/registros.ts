@@ -1,0 +1,105 @@
+/**
+ * Record lists, the issuer profile and the backup file over the Local store.
+ * The rules (replace by id, newest first, caps, backup text, import checks)
+ * are the core's; this module reads and writes the store on every call, so
+ * screens see each other's changes on their next load.
+ *
+ *   leerLista<T>(clave: ClaveLista): T[]
+ *   guardarEnLista(clave: ClaveLista, registro: { id: string, … }): ResultadoEscritura
+ *   borrarDeLista(clave: ClaveLista, id: string): ResultadoEscritura
+ *   leerPerfilEmisor<T>(): T | null
+ *   guardarPerfilEmisor(perfil: object): ResultadoEscritura
+ *   exportarAlmacen(): string                        the backup file text
+ *   importarAlmacen(texto: string): ResultadoEscritura  'invalido' = "Archivo inválido"
+ *
+ * A result other than 'hecho' means nothing was written; `avisarGuardado` in
+ * ./avisoGuardado shows the user why.
+ */
+import {
+	cargarLista,
+	clavesRespaldo,
+	eliminarRegistro,
+	exportarRespaldo,
+	guardarRegistro,
+	importarRespaldo,
+	leerEmisor,
+	textoEmisor
+} from '$lib/core';
+import {
+	escribir,
+	escribirVarios,
+	leerTexto,
+	type ClaveAlmacen,
+	type ResultadoEscritura
+} from './almacen';
+
+export type { ResultadoEscritura };
+
+/** The record lists of the Local store, by the tool's noun. */
+export const listas = {
+	proformas: 'ventola:proformas',
+	recibos: 'ventola:recibos',
+	nominas: 'ventola:nominas',
+	liquidaciones: 'ventola:liquidaciones',
+	horas: 'ventola:horas',
+	cartas: 'ventola:cartas',
+	cv: 'ventola:cv',
+	contratos: 'ventola:contratos',
+	movimientos: 'ventola:movimientos',
+	finiquitos: 'ventola:finiquitos',
+	cobros: 'ventola:cobros',
+	pagares: 'ventola:pagares',
+	catalogos: 'ventola:catalogos'
+} as const;
+
+export type ClaveLista = (typeof listas)[keyof typeof listas];
+
+export const claveEmisor = 'ventola:emisor';
+
+/** The records under `clave`, newest first; [] when missing or unreadable. */
+export function leerLista<T = Record<string, unknown>>(clave: ClaveLista): T[] {
+	return cargarLista<T>(leerTexto(clave));
+}
+
+/** Saves `registro` first in its list, replacing the one with the same `id`. */
+export function guardarEnLista<T extends { id: string }>(
+	clave: ClaveLista,
+	registro: T
+): ResultadoEscritura {
+	const texto = guardarRegistro(clave, leerTexto(clave), registro);
+	return texto === null ? 'invalido' : escribir(clave, texto);
+}
+
+/** Removes the records with this `id`; an empty id changes nothing. */
+export function borrarDeLista(clave: ClaveLista, id: string): ResultadoEscritura {
+	const texto = eliminarRegistro(leerTexto(clave), id);
+	return texto === null ? 'hecho' : escribir(clave, texto);
+}
+
+/** The issuer profile, or null when none is stored (or it is unreadable). */
+export function leerPerfilEmisor<T = Record<string, unknown>>(): T | null {
+	return leerEmisor<T>(leerTexto(claveEmisor));
+}
+
+/** Replaces the stored issuer profile. */
+export function guardarPerfilEmisor(perfil: object): ResultadoEscritura {
+	const texto = textoEmisor(perfil);
+	return texto === null ? 'invalido' : escribir(claveEmisor, texto);
+}
+
+/** The backup file text for everything the store holds now. */
+export function exportarAlmacen(): string {
+	const almacen: Record<string, string | null> = {};
+	for (const clave of clavesRespaldo()) almacen[clave] = leerTexto(clave as ClaveAlmacen);
+	return exportarRespaldo(almacen);
+}
+
+/**
+ * Restores a backup file (or a bare object of keys). 'invalido' when the text is
+ * not one; otherwise every key in it is written, or none when the store refuses one.
+ */
+export function importarAlmacen(texto: string): ResultadoEscritura {
+	const escrituras = importarRespaldo(texto);
+	if (escrituras === null) return 'invalido';
+	return escribirVarios(escrituras as { clave: ClaveAlmacen; texto: string }[]);
+}
