@@ -35,16 +35,32 @@ run_env=(env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY DISPLAY="$display" H
          XDG_RUNTIME_DIR="$work/run" NO_AT_BRIDGE=1)
 mkdir -p -m 700 "$work/home" "$work/run"
 
-# Prints "milliseconds rss_kb" for one run of the program.
+# Prints "painted_ms rss_kb before_document_ms document_load_ms" for one run:
+# painted from launch to the first frame after the document loaded (the
+# figure compared); before_document from launch to the navigation's time
+# origin (process, web view and storage start-up); document_load from that
+# origin to the end of the load event. The program's output goes to a file,
+# not a pipe, so the run ends with the program: WebKit's helper processes
+# keep a pipe open while they wind down.
 measure() {
-  local start end output
-  start=$(date +%s%N)
-  output=$(timeout 60 "${run_env[@]}" "$1" 2>/dev/null)
-  end=$(date +%s%N)
-  local rss
-  rss=$(sed -n 's/^pico_rss_kb //p' <<<"$output")
-  [ -n "$rss" ] || { echo "$1 did not report its first frame" >&2; exit 1; }
-  echo "$(( (end - start) / 1000000 )) $rss"
+  local start output="$work/output"
+  start=$(( $(date +%s%N) / 1000000 ))
+  # A session of its own (id = its pid), so its helper processes can be
+  # waited for below.
+  setsid timeout 60 "${run_env[@]}" "$1" > "$output" 2>/dev/null &
+  local session=$!
+  wait "$session" || true
+  local rss page
+  rss=$(sed -n 's/^pico_rss_kb //p' "$output")
+  page=$(sed -n 's/^pagina //p' "$output")
+  [ -n "$rss" ] && [ -n "$page" ] || { echo "$1 did not report its first frame" >&2; exit 1; }
+  read -r origin loaded painted <<<"$page"
+  echo "$(( origin + painted - start )) $rss $(( origin - start )) $loaded"
+  # Not timed: the next run starts only once this one's processes are gone.
+  for _ in $(seq 200); do
+    pgrep -s "$session" >/dev/null || break
+    sleep 0.05
+  done
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -62,13 +78,19 @@ done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 base_ms=$(cut -d' ' -f1 "$work/runs2" | median)
 base_rss=$(cut -d' ' -f2 "$work/runs2" | median)
+column() { cut -d' ' -f"$1" "$2" | median; }
 echo "runs per program: $runs, alternating, after $warmup warm-up runs each; display $display"
-printf '%-26s %16s %8s %18s %8s\n' "" "first frame (ms)" "ratio" "peak RSS (KiB)" "ratio"
+printf '%-26s %12s %7s %14s %7s %11s %9s\n' "" "painted (ms)" "ratio" "peak RSS (KiB)" "ratio" \
+  "before doc" "doc load"
 for i in "${!programs[@]}"; do
-  ms=$(cut -d' ' -f1 "$work/runs$i" | median)
-  rss=$(cut -d' ' -f2 "$work/runs$i" | median)
-  printf '%-26s %16s %8s %18s %8s\n' "${names[$i]}" "$ms" "$(ratio "$ms" "$base_ms")" "$rss" "$(ratio "$rss" "$base_rss")"
+  ms=$(column 1 "$work/runs$i")
+  rss=$(column 2 "$work/runs$i")
+  printf '%-26s %12s %7s %14s %7s %11s %9s\n' "${names[$i]}" "$ms" "$(ratio "$ms" "$base_ms")" "$rss" \
+    "$(ratio "$rss" "$base_rss")" "$(column 3 "$work/runs$i")" "$(column 4 "$work/runs$i")"
 done
-echo "medians; ratios against the bare window"
+echo "medians; ratios against the bare window. painted: launch to the first frame after load;"
+echo "before doc: launch to the document's time origin; doc load: from there to the end of load"
 echo "stripped release executable: $(stat -c %s "$release") bytes"
-for i in "${!programs[@]}"; do echo "${names[$i]} runs (ms rss_kb): $(tr '\n' ' ' < "$work/runs$i")"; done
+for i in "${!programs[@]}"; do
+  echo "${names[$i]} runs (painted rss before load): $(tr '\n' ',' < "$work/runs$i")"
+done

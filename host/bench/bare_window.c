@@ -22,8 +22,10 @@ static void onRequest(WebKitURISchemeRequest* request, gpointer unused) {
 
 static void onFirstFrame(WebKitUserContentManager* content, WebKitJavascriptResult* result,
                          gpointer unused) {
-  (void)content, (void)result, (void)unused;
-  printf("pico_rss_kb %ld\n", ventolaTreePeakRssKb());
+  (void)content, (void)unused;
+  char* times = jsc_value_to_string(webkit_javascript_result_get_js_value(result));
+  printf("pico_rss_kb %ld\npagina %s\n", ventolaTreePeakRssKb(), times);
+  g_free(times);
   fflush(stdout);
   gtk_main_quit();
 }

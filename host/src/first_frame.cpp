@@ -1,5 +1,7 @@
 #include "first_frame.h"
 
+#include <jsc/jsc.h>
+
 #include <cstdio>
 
 extern "C" {
@@ -10,8 +12,10 @@ long ventolaTreePeakRssKb(void);
 namespace ventola {
 namespace {
 
-void onFirstFrame(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer app) {
-  std::printf("pico_rss_kb %ld\n", ventolaTreePeakRssKb());
+void onFirstFrame(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer app) {
+  char* times = jsc_value_to_string(webkit_javascript_result_get_js_value(message));
+  std::printf("pico_rss_kb %ld\npagina %s\n", ventolaTreePeakRssKb(), times);
+  g_free(times);
   std::fflush(stdout);
   g_application_quit(G_APPLICATION(app));
 }

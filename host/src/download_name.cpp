@@ -1,0 +1,73 @@
+#include "download_name.h"
+
+#include <algorithm>
+
+namespace ventola {
+namespace {
+
+// NAME_MAX on Linux file systems, in bytes, less room for " (9999)".
+constexpr std::size_t kMaxNameBytes = 255 - 7;
+constexpr std::string_view kFallback = "descarga";
+
+bool isDropped(unsigned char byte) { return byte < 0x20 || byte == 0x7f || byte == '/' || byte == '\\'; }
+
+// C1 controls arrive as the two UTF-8 bytes C2 80 .. C2 9F.
+bool isC1Control(std::string_view text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() &&
+         static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+         static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Where the extension starts ("." included), or npos; a leading dot is not one.
+std::size_t extensionStart(std::string_view name) {
+  const auto dot = name.rfind('.');
+  return dot == std::string_view::npos || dot == 0 ? std::string_view::npos : dot;
+}
+
+// Cuts `text` to at most `bytes` bytes without splitting a UTF-8 sequence.
+std::string_view cutUtf8(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && isContinuationByte(text[bytes])) --bytes;
+  return text.substr(0, bytes);
+}
+
+std::string shorten(const std::string& name) {
+  if (name.size() <= kMaxNameBytes) return name;
+  auto ext = extensionStart(name);
+  // An "extension" as long as the limit is just part of the name.
+  if (ext == std::string::npos || name.size() - ext > 16) ext = name.size();
+  const std::string_view extension = std::string_view(name).substr(ext);
+  return std::string(cutUtf8(std::string_view(name).substr(0, ext), kMaxNameBytes - extension.size())) +
+         std::string(extension);
+}
+
+}  // namespace
+
+std::string safeDownloadName(std::string_view suggested) {
+  std::string name;
+  name.reserve(suggested.size());
+  for (std::size_t i = 0; i < suggested.size(); ++i) {
+    if (isC1Control(suggested, i)) {
+      ++i;
+      continue;
+    }
+    if (!isDropped(static_cast<unsigned char>(suggested[i]))) name.push_back(suggested[i]);
+  }
+  const auto first = name.find_first_not_of(" .");
+  if (first == std::string::npos) return std::string(kFallback);
+  const auto last = name.find_last_not_of(' ');
+  name = shorten(name.substr(first, last - first + 1));
+  return name.empty() ? std::string(kFallback) : name;
+}
+
+std::string numberedName(std::string_view name, int n) {
+  if (n <= 0) return std::string(name);
+  const auto ext = extensionStart(name);
+  const std::string_view stem = name.substr(0, ext);
+  const std::string_view extension = ext == std::string_view::npos ? "" : name.substr(ext);
+  return std::string(stem) + " (" + std::to_string(n) + ")" + std::string(extension);
+}
+
+}  // namespace ventola

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ventola {
+
+// The name a download is saved under, from the name the page suggests (outside
+// input): path separators and control characters are dropped, so the result
+// is always one plain file name inside the download folder; leading dots and
+// surrounding spaces go too (no hidden files), and a name longer than the
+// file system allows is shortened before its extension, on a UTF-8 boundary.
+// Nothing usable left gives "descarga".
+//   safeDownloadName("liquidacion-ventola.pdf") -> "liquidacion-ventola.pdf"
+//   safeDownloadName("../../.bashrc")           -> "bashrc"
+std::string safeDownloadName(std::string_view suggested);
+
+// The n-th alternative for a name that is taken, numbered before the
+// extension as file managers do; n = 0 is the name itself.
+//   numberedName("recibo-ventola.pdf", 2) -> "recibo-ventola (2).pdf"
+//   numberedName("LEEME", 1)              -> "LEEME (1)"
+std::string numberedName(std::string_view name, int n);
+
+}  // namespace ventola
