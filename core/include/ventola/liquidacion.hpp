@@ -1,0 +1,124 @@
+#pragma once
+// The liquidation engine: what an employer in Ecuador owes a worker when the
+// employment ends (proportional décimos, vacation, reserve fund and, by
+// cause, the indemnities of the Código del Trabajo), with the length of
+// service and the notes that explain the figures.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ventola/json.hpp"
+#include "ventola/tasas.hpp"
+
+namespace ventola {
+
+/// One liquidation as the screens hold and save it.
+struct EntradaLiquidacion {
+  double sueldo = 0;         // monthly pay, USD
+  std::string fechaIngreso;  // "YYYY-MM-DD"
+  std::string fechaSalida;   // "YYYY-MM-DD"
+  std::string motivo;        // cause value; unknown ones count as "renuncia"
+  std::string region = "sierra_oriente";
+  std::string proteccion = "ninguna";
+  bool periodoPrueba = false;
+  bool decimosMensualizados = false;
+  bool fondosMensualizados = false;
+  double diasVacacionesGozados = 0;
+};
+
+struct Rubro {
+  std::string concepto;
+  double valor;  // rounded to cents
+  bool operator==(const Rubro&) const = default;
+};
+
+struct TiempoServicio {
+  int anios = 0;
+  int meses = 0;
+  int dias = 0;
+  std::int64_t totalDias = 0;
+  bool operator==(const TiempoServicio&) const = default;
+};
+
+struct ResultadoLiquidacion {
+  std::vector<Rubro> rubros;
+  double total = 0;
+  TiempoServicio tiempo;
+  std::vector<std::string> notas;
+};
+
+/// The liquidation for `entrada` with the rates of `tasas` (its `sbu` and
+/// `fondosReserva`). Pure and total: a date that cannot be read, or an exit
+/// that is not after the entry, counts as no time served, so every day-based
+/// line is 0.00 instead of negative.
+///   calcularLiquidacion({.sueldo = 600, .fechaIngreso = "2022-03-15",
+///                        .fechaSalida = "2025-06-30", .motivo = "despido_intempestivo"}).total
+///     == 5351.96
+ResultadoLiquidacion calcularLiquidacion(const EntradaLiquidacion& entrada,
+                                         const TasasLegales& tasas = kTasas);
+
+/// Length of service from entry to exit: calendar years, months and days
+/// (a negative day count borrows 30 days, whatever the month) and the days
+/// between the dates. tiempoServicio("2022-03-15", "2025-06-30") == {3, 3, 15, 1203}.
+TiempoServicio tiempoServicio(std::string_view fechaIngreso, std::string_view fechaSalida);
+
+/// What the screens check before calling the engine.
+enum class EstadoEntrada {
+  completa,           // pay above 0, both dates, exit after entry
+  incompleta,         // pay or a date missing
+  salidaNoPosterior,  // both dates, but the exit is not after the entry
+};
+/// Dates are compared as texts, which for "YYYY-MM-DD" is date order; a date
+/// text that names no calendar day counts as missing.
+EstadoEntrada estadoEntrada(const EntradaLiquidacion& entrada);
+
+// --- The values of the form and their wording ---------------------------------
+
+/// One value of a choice and its texts.
+struct OpcionMotivo {
+  std::string_view valor;
+  std::string_view pantalla;   // label on the liquidation screen
+  std::string_view finiquito;  // label on the settlement-record screen
+  std::string_view pdf;        // label in documents
+  std::string_view frase;      // wording inside a sentence
+};
+struct Opcion {
+  std::string_view valor;
+  std::string_view etiqueta;
+};
+
+/// The four causes of termination, in the order the screens offer them.
+std::span<const OpcionMotivo> motivosSalida();
+/// "Sierra / Oriente", "Costa / Galápagos".
+std::span<const Opcion> regiones();
+/// "Ninguna" first, then the three reinforced protections.
+std::span<const Opcion> protecciones();
+
+/// The document label of a cause, or the value itself when it has none:
+/// etiquetaMotivoPdf("desahucio") == "Desahucio".
+std::string etiquetaMotivoPdf(std::string_view motivo);
+
+// --- Boundary -------------------------------------------------------------------
+
+/// Reads a form record leniently: `sueldo` and `diasVacacionesGozados` by
+/// numeric reading, texts as texts (anything else as empty), a yes/no field
+/// is yes only when it is `true`; absent members take the defaults above.
+/// Members the engine does not use are ignored.
+EntradaLiquidacion leerEntradaLiquidacion(const Json& registro);
+
+/// The rates a caller passes: `sbu` by numeric reading, `fondosReserva`
+/// likewise or 8.33 when the table has no such member. A value that is not
+/// an object gives the table in force.
+TasasLegales leerTasasLiquidacion(const Json& tabla);
+
+/// {rubros: [{concepto, valor}], total, tiempo: {anios, meses, dias, totalDias}, notas}.
+Json resultadoJson(const ResultadoLiquidacion& resultado);
+
+/// The inverse of resultadoJson, lenient: missing or mistyped members read
+/// as empty lists, empty texts and zeros.
+ResultadoLiquidacion leerResultadoLiquidacion(const Json& resultado);
+
+}  // namespace ventola

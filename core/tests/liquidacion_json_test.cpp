@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ventola/json.hpp"
+#include "ventola/liquidacion.hpp"
+
+namespace ventola {
+namespace {
+
+Json leer(std::string_view texto) { return leerJson(texto).value(); }
+
+TEST(liquidacion_json_test, reads_form_records_leniently) {
+  const struct {
+    std::string registro;
+    double sueldo;
+    std::string ingreso, motivo, region, proteccion;
+    bool prueba;
+    double gozados;
+  } casos[] = {
+      {R"({"sueldo":600,"fechaIngreso":"2022-03-15","motivo":"renuncia","region":"costa_galapagos",
+           "proteccion":"discapacidad","periodoPrueba":true,"diasVacacionesGozados":3})",
+       600, "2022-03-15", "renuncia", "costa_galapagos", "discapacidad", true, 3},
+      // Erased fields hold empty text; a hand-off may give numbers as text.
+      {R"({"sueldo":"","diasVacacionesGozados":""})", 0, "", "", "sierra_oriente", "ninguna", false,
+       0},
+      {R"({"sueldo":" 482.5 ","diasVacacionesGozados":"2"})", 482.5, "", "", "sierra_oriente",
+       "ninguna", false, 2},
+      {R"({"sueldo":"1,5","periodoPrueba":"true","diasVacacionesGozados":[1]})", 0, "", "",
+       "sierra_oriente", "ninguna", false, 0},
+      {R"({"sueldo":null,"fechaIngreso":20220315,"motivo":7,"region":null,"proteccion":{}})", 0, "",
+       "", "", "", false, 0},
+      {R"({})", 0, "", "", "sierra_oriente", "ninguna", false, 0},
+      {R"([600,"2022-03-15"])", 0, "", "", "sierra_oriente", "ninguna", false, 0},
+      {R"("despido")", 0, "", "", "sierra_oriente", "ninguna", false, 0},
+      {R"(null)", 0, "", "", "sierra_oriente", "ninguna", false, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.registro);
+    const EntradaLiquidacion e = leerEntradaLiquidacion(leer(c.registro));
+    EXPECT_EQ(e.sueldo, c.sueldo);
+    EXPECT_EQ(e.fechaIngreso, c.ingreso);
+    EXPECT_EQ(e.motivo, c.motivo);
+    EXPECT_EQ(e.region, c.region);
+    EXPECT_EQ(e.proteccion, c.proteccion);
+    EXPECT_EQ(e.periodoPrueba, c.prueba);
+    EXPECT_EQ(e.diasVacacionesGozados, c.gozados);
+    // Whatever the record holds, the engine answers with its closing note.
+    const ResultadoLiquidacion r = calcularLiquidacion(e);
+    ASSERT_FALSE(r.notas.empty());
+    EXPECT_TRUE(r.notas.back().starts_with("Plazo:"));
+  }
+}
+
+TEST(liquidacion_json_test, ignores_members_the_engine_does_not_use) {
+  const EntradaLiquidacion e = leerEntradaLiquidacion(leer(
+      R"({"id":"abc","trabajador":"Ana","sueldo":600,"fechaIngreso":"2022-03-15",
+          "fechaSalida":"2025-06-30","motivo":"despido_intempestivo"})"));
+  EXPECT_DOUBLE_EQ(calcularLiquidacion(e).total, 5351.96);
+}
+
+TEST(liquidacion_json_test, result_as_plain_values_and_back) {
+  const EntradaLiquidacion e{.sueldo = 600,
+                             .fechaIngreso = "2022-03-15",
+                             .fechaSalida = "2025-06-30",
+                             .motivo = "despido_intempestivo"};
+  const ResultadoLiquidacion r = calcularLiquidacion(e);
+  const std::string texto = escribirJson(resultadoJson(r));
+  EXPECT_TRUE(texto.starts_with(
+      R"({"rubros":[{"concepto":"Décimo tercero proporcional","valor":351.67},)"));
+  EXPECT_NE(texto.find(R"({"concepto":"Vacaciones no gozadas","valor":300})"), std::string::npos);
+  EXPECT_NE(
+      texto.find(
+          R"("total":5351.96,"tiempo":{"anios":3,"meses":3,"dias":15,"totalDias":1203},"notas":["Despido intempestivo)"),
+      std::string::npos);
+
+  const ResultadoLiquidacion vuelta = leerResultadoLiquidacion(leer(texto));
+  EXPECT_EQ(vuelta.rubros, r.rubros);
+  EXPECT_EQ(vuelta.total, r.total);
+  EXPECT_EQ(vuelta.tiempo, r.tiempo);
+  EXPECT_EQ(vuelta.notas, r.notas);
+}
+
+TEST(liquidacion_json_test, reads_any_result_value_without_failing) {
+  const struct {
+    std::string valor;
+    std::size_t rubros, notas;
+    TiempoServicio tiempo;
+  } casos[] = {
+      {R"({"rubros":[{"concepto":"A","valor":"2.5"},{"valor":1},7],"notas":["x",3,null]})",
+       3,
+       1,
+       {}},
+      {R"({"tiempo":{"anios":1e300,"meses":-1e300,"dias":"4","totalDias":2.9}})",
+       0,
+       0,
+       {1073741823, -1073741823, 4, 2}},
+      {R"({"rubros":{},"notas":"x","tiempo":[]})", 0, 0, {}},
+      {R"(42)", 0, 0, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    const ResultadoLiquidacion r = leerResultadoLiquidacion(leer(c.valor));
+    EXPECT_EQ(r.rubros.size(), c.rubros);
+    EXPECT_EQ(r.notas.size(), c.notas);
+    EXPECT_EQ(r.tiempo, c.tiempo);
+  }
+}
+
+TEST(liquidacion_json_test, rates_passed_in_read_sbu_and_reserve_fund) {
+  const struct {
+    std::string tabla;
+    double sbu, fondos;
+  } casos[] = {
+      {R"({"sbu":500,"fondosReserva":9})", 500, 9},
+      {R"({"sbu":"470"})", 470, 8.33},
+      {R"({"fondosReserva":null})", 0, 0},
+      {R"({})", 0, 8.33},
+      {R"(null)", kTasas.sbu, kTasas.fondosReserva},
+      {R"("2026")", kTasas.sbu, kTasas.fondosReserva},
+  };
+  for (const auto& c : casos) {
+    const TasasLegales t = leerTasasLiquidacion(leer(c.tabla));
+    EXPECT_EQ(t.sbu, c.sbu) << c.tabla;
+    EXPECT_EQ(t.fondosReserva, c.fondos) << c.tabla;
+  }
+}
+
+}  // namespace
+}  // namespace ventola
