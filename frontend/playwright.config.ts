@@ -1,6 +1,7 @@
 import { defineConfig } from '@playwright/test';
 
-const puerto = 4173;
+// Several checkouts may test on one machine at once: the port can be moved.
+const puerto = Number(process.env.PUERTO_E2E ?? 4173);
 
 export default defineConfig({
 	testDir: 'tests/e2e',
