@@ -4,14 +4,19 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "puente.hpp"
 #include "ventola/almacen.hpp"
 #include "ventola/json.hpp"
 #include "ventola/kit.hpp"
+#include "ventola/liquidacion.hpp"
 #include "ventola/numeros.hpp"
+#include "ventola/pdf_liquidacion.hpp"
+#include "ventola/prefill.hpp"
 #include "ventola/recientes.hpp"
 #include "ventola/redaccion.hpp"
 #include "ventola/registro.hpp"
@@ -22,6 +27,7 @@ namespace {
 using emscripten::val;
 using ventola::Json;
 using ventola::wasm::aJs;
+using ventola::wasm::aUint8Array;
 using ventola::wasm::desdeJs;
 using ventola::wasm::numero;
 using ventola::wasm::protegido;
@@ -268,6 +274,168 @@ val nombreRespaldo(val hoy) {
   return protegido([&] { return val(ventola::nombreRespaldo(texto(hoy))); }, textoVacio);
 }
 
+// --- liquidation ----------------------------------------------------------------
+
+// The screen recomputes on every keystroke: reading the ten fields and
+// building the result as JavaScript values directly is several times cheaper
+// than a round trip through JSON text.
+constexpr std::array<std::string_view, 10> kCamposLiquidacion{"sueldo",
+                                                              "fechaIngreso",
+                                                              "fechaSalida",
+                                                              "motivo",
+                                                              "region",
+                                                              "proteccion",
+                                                              "periodoPrueba",
+                                                              "decimosMensualizados",
+                                                              "fondosMensualizados",
+                                                              "diasVacacionesGozados"};
+
+Json miembrosDesdeJs(const val& objeto, std::span<const std::string_view> nombres) {
+  Json j = Json::object();
+  if (objeto.isNull() || objeto.isUndefined()) return j;
+  for (auto nombre : nombres) {
+    const val v = objeto[std::string(nombre)];
+    if (v.isUndefined()) continue;
+    if (v.isNumber()) {
+      j[std::string(nombre)] = v.as<double>();
+    } else if (v.isString()) {
+      j[std::string(nombre)] = v.as<std::string>();
+    } else if (v.isTrue() || v.isFalse()) {
+      j[std::string(nombre)] = v.isTrue();
+    } else {
+      j[std::string(nombre)] = nullptr;  // read like any value the engine cannot use
+    }
+  }
+  return j;
+}
+
+ventola::EntradaLiquidacion entradaDesdeJs(const val& entrada) {
+  return ventola::leerEntradaLiquidacion(miembrosDesdeJs(entrada, kCamposLiquidacion));
+}
+
+val resultadoAJs(const ventola::ResultadoLiquidacion& r) {
+  // Member names are made once; decoding them again on every call costs more
+  // than the computation itself.
+  static const val kConcepto("concepto"), kValor("valor"), kAnios("anios"), kMeses("meses"),
+      kDias("dias"), kTotalDias("totalDias"), kRubros("rubros"), kTotal("total"), kTiempo("tiempo"),
+      kNotas("notas");
+  val rubros = val::array();
+  for (std::size_t i = 0; i < r.rubros.size(); ++i) {
+    val linea = val::object();
+    linea.set(kConcepto, r.rubros[i].concepto);
+    linea.set(kValor, r.rubros[i].valor);
+    rubros.set(i, linea);
+  }
+  val tiempo = val::object();
+  tiempo.set(kAnios, r.tiempo.anios);
+  tiempo.set(kMeses, r.tiempo.meses);
+  tiempo.set(kDias, r.tiempo.dias);
+  tiempo.set(kTotalDias, static_cast<double>(r.tiempo.totalDias));
+  val notas = val::array();
+  for (std::size_t i = 0; i < r.notas.size(); ++i) notas.set(i, r.notas[i]);
+  val salida = val::object();
+  salida.set(kRubros, rubros);
+  salida.set(kTotal, r.total);
+  salida.set(kTiempo, tiempo);
+  salida.set(kNotas, notas);
+  return salida;
+}
+
+// The table in force unless the caller passes one.
+ventola::TasasLegales tasasDe(const val& tabla) {
+  return tabla.isUndefined() ? ventola::kTasas : ventola::leerTasasLiquidacion(desdeJs(tabla));
+}
+
+val calcularLiquidacion(val entrada, val tabla) {
+  return protegido(
+      [&] {
+        return resultadoAJs(ventola::calcularLiquidacion(entradaDesdeJs(entrada), tasasDe(tabla)));
+      },
+      [] { return resultadoAJs({}); });
+}
+
+val estadoLiquidacion(val entrada) {
+  return protegido(
+      [&] {
+        switch (ventola::estadoEntrada(entradaDesdeJs(entrada))) {
+          case ventola::EstadoEntrada::completa:
+            return val("completa");
+          case ventola::EstadoEntrada::salidaNoPosterior:
+            return val("salidaNoPosterior");
+          case ventola::EstadoEntrada::incompleta:
+            break;
+        }
+        return val("incompleta");
+      },
+      [] { return val("incompleta"); });
+}
+
+Json opciones(std::span<const ventola::Opcion> lista) {
+  Json salida = Json::array();
+  for (const auto& o : lista) salida.push_back(Json{{"valor", o.valor}, {"etiqueta", o.etiqueta}});
+  return salida;
+}
+
+val opcionesLiquidacion() {
+  return protegido(
+      [] {
+        Json motivos = Json::array();
+        for (const auto& m : ventola::motivosSalida()) {
+          motivos.push_back(Json{{"valor", m.valor},
+                                 {"etiqueta", m.pantalla},
+                                 {"finiquito", m.finiquito},
+                                 {"pdf", m.pdf},
+                                 {"frase", m.frase}});
+        }
+        return aJs(Json{{"motivos", std::move(motivos)},
+                        {"regiones", opciones(ventola::regiones())},
+                        {"protecciones", opciones(ventola::protecciones())}});
+      },
+      [] { return val::object(); });
+}
+
+val pdfLiquidacion(val resultado, val entrada, val modo) {
+  return protegido(
+      [&] {
+        // The core has no clock: the document's date comes from here.
+        const double ahora = val::global("Date").call<double>("now");
+        const ventola::pdf::Options opciones{.creationTimeMs = ahora};
+        return aUint8Array(ventola::pdfLiquidacion(
+            ventola::leerResultadoLiquidacion(desdeJs(resultado)), entradaDesdeJs(entrada),
+            ventola::leerModoEntrega(texto(modo)), opciones));
+      },
+      [] { return val::global("Uint8Array").new_(0); });
+}
+
+// --- prefill hand-off -------------------------------------------------------------
+
+val herramientasPrefill() {
+  return protegido(
+      [] {
+        Json salida = Json::array();
+        for (const auto& h : ventola::herramientasPrefill()) {
+          Json campos = Json::array();
+          for (auto c : h.campos) campos.push_back(c);
+          salida.push_back(
+              Json{{"tool", h.tool},
+                   {"ruta", h.ruta},
+                   {"modo", h.modo == ventola::ModoPrefill::fusion ? "fusion" : "porCampo"},
+                   {"campos", std::move(campos)}});
+        }
+        return aJs(salida);
+      },
+      arregloVacio);
+}
+
+val aplicarPrefill(val tool, val formulario, val prefill) {
+  return protegido(
+      [&] {
+        const auto f = ventola::aplicarPrefill(texto(tool), desdeJs(formulario), desdeJs(prefill));
+        return f ? aJs(*f) : val::null();
+      },
+      nulo);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(ventola) {
@@ -301,4 +469,12 @@ EMSCRIPTEN_BINDINGS(ventola) {
   function("exportarRespaldo", &exportarRespaldo);
   function("importarRespaldo", &importarRespaldo);
   function("nombreRespaldo", &nombreRespaldo);
+
+  function("calcularLiquidacion", &calcularLiquidacion);
+  function("estadoLiquidacion", &estadoLiquidacion);
+  function("opcionesLiquidacion", &opcionesLiquidacion);
+  function("pdfLiquidacion", &pdfLiquidacion);
+
+  function("herramientasPrefill", &herramientasPrefill);
+  function("aplicarPrefill", &aplicarPrefill);
 }
