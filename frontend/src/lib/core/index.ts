@@ -6,6 +6,15 @@ import type {
 	Grupo,
 	Herramienta,
 	ModuloVentola,
+	EntradaLiquidacion,
+	EstadoLiquidacion,
+	HerramientaPrefill,
+	Opcion,
+	OpcionesLiquidacion,
+	OpcionMotivo,
+	ResultadoLiquidacion,
+	Rubro,
+	TiempoServicio,
 	ReferenciaLegal,
 	ReferenciasLegales,
 	TasasLegales
@@ -17,6 +26,15 @@ export type {
 	Escritura,
 	Grupo,
 	Herramienta,
+	EntradaLiquidacion,
+	EstadoLiquidacion,
+	HerramientaPrefill,
+	Opcion,
+	OpcionesLiquidacion,
+	OpcionMotivo,
+	ResultadoLiquidacion,
+	Rubro,
+	TiempoServicio,
 	ReferenciaLegal,
 	ReferenciasLegales,
 	TasasLegales
@@ -198,4 +216,60 @@ export function importarRespaldo(texto: string): Escritura[] | null {
 /** "ventola-respaldo-2026-07-08.json" for today's date. */
 export function nombreRespaldo(hoy: string = fechaHoy()): string {
 	return core().nombreRespaldo(hoy);
+}
+
+// --- Liquidation ----------------------------------------------------------------
+
+let opcionesLiq: OpcionesLiquidacion | undefined;
+let prefillables: HerramientaPrefill[] | undefined;
+
+/**
+ * The liquidation of a form: {rubros, total, tiempo, notas}, with the rates in
+ * force unless `tabla` is given. Screens call it when `estadoLiquidacion` is 'completa'.
+ */
+export function calcularLiquidacion(
+	entrada: Partial<EntradaLiquidacion>,
+	tabla?: Partial<TasasLegales>
+): ResultadoLiquidacion {
+	return core().calcularLiquidacion(entrada, tabla);
+}
+
+/** 'completa'; 'incompleta' (pay or a date missing); 'salidaNoPosterior' (exit not after entry). */
+export function estadoLiquidacion(entrada: Partial<EntradaLiquidacion>): EstadoLiquidacion {
+	return core().estadoLiquidacion(entrada);
+}
+
+/** The causes, regions and protections the form offers, with their labels. */
+export function opcionesLiquidacion(): OpcionesLiquidacion {
+	opcionesLiq ??= core().opcionesLiquidacion();
+	return opcionesLiq;
+}
+
+/** The report "Liquidación referencial" as PDF bytes; 'imprimir' marks it to print on opening. */
+export function pdfLiquidacion(
+	resultado: ResultadoLiquidacion,
+	entrada: Partial<EntradaLiquidacion>,
+	modo: 'descargar' | 'compartir' | 'imprimir' = 'descargar'
+): Uint8Array {
+	return core().pdfLiquidacion(resultado, entrada, modo);
+}
+
+// --- Prefill hand-off rules -----------------------------------------------------
+
+/** The eleven tools that accept a hand-off, with route, mode and accepted fields. */
+export function herramientasPrefill(): HerramientaPrefill[] {
+	prefillables ??= core().herramientasPrefill();
+	return prefillables;
+}
+
+/**
+ * The form after applying a hand-off on the screen of `tool`, or null when the
+ * hand-off is not for it (it then stays pending).
+ */
+export function aplicarPrefill<T extends object>(
+	tool: string,
+	formulario: T,
+	prefill: unknown
+): T | null {
+	return core().aplicarPrefill(tool, formulario, prefill) as T | null;
 }
