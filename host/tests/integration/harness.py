@@ -55,6 +55,14 @@ class Desktop:
         self.env = None
 
     def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            # A half-started desktop must not leave its X server behind.
+            self.__exit__(None, None, None)
+            raise
+
+    def _start(self):
         xvfb = shutil.which("Xvfb")
         if not xvfb:
             raise Skip("Xvfb is not installed")
@@ -206,8 +214,12 @@ class WebDriver:
         self.port = free_port()
         self.process = subprocess.Popen([driver, f"--port={self.port}"], env=desktop.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("WebKitWebDriver to listen", self._listening)
         self.session = None
+        try:
+            wait_for("WebKitWebDriver to listen", self._listening)
+        except BaseException:
+            self.quit()
+            raise
 
     def _listening(self):
         try:
