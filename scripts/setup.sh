@@ -8,7 +8,7 @@ paquetes=(
   emscripten nodejs
   nlohmann-json3-dev libstb-dev libgtest-dev libbenchmark-dev zlib1g-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
-  xvfb xauth chromium qpdf poppler-utils zbar-tools
+  xvfb xauth dbus-daemon python3 chromium qpdf poppler-utils zbar-tools
   fonts-urw-base35 locales
 )
 
