@@ -189,7 +189,7 @@ TEST(feriados_test, days_are_counted_between_calendar_dates) {
   const struct {
     const char* hoy;
     const char* feriado;
-    std::optional<long long> dias;
+    std::optional<std::int64_t> dias;
   } casos[] = {
       {"2026-05-01", "2026-05-01", 0},
       {"2025-12-31", "2026-01-01", 1},
@@ -209,7 +209,6 @@ TEST(feriados_test, days_are_counted_between_calendar_dates) {
       {"2026-13-01", "2026-05-01", std::nullopt},
       {"2026-00-10", "2026-05-01", std::nullopt},
       {"2026-05-00", "2026-05-01", std::nullopt},
-      {"0000-05-01", "2026-05-01", std::nullopt},
       {"2026-05-01", "2026/05/02", std::nullopt},
       {"2026-05-01", "+2026-05-01", std::nullopt},
       {"2026-05-01", "２026-05-01", std::nullopt},

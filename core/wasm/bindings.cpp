@@ -11,6 +11,7 @@
 
 #include "puente.hpp"
 #include "ventola/almacen.hpp"
+#include "ventola/feriados.hpp"
 #include "ventola/json.hpp"
 #include "ventola/kit.hpp"
 #include "ventola/liquidacion.hpp"
@@ -274,6 +275,54 @@ val nombreRespaldo(val hoy) {
   return protegido([&] { return val(ventola::nombreRespaldo(texto(hoy))); }, textoVacio);
 }
 
+// --- public holidays --------------------------------------------------------------
+
+Json feriadoJson(const ventola::Feriado& f) { return Json{{"date", f.date}, {"nombre", f.nombre}}; }
+
+val listaFeriados(const std::vector<ventola::Feriado>& feriados) {
+  Json salida = Json::array();
+  for (const auto& f : feriados) salida.push_back(feriadoJson(f));
+  return aJs(salida);
+}
+
+val leerFeriadosNager(val respuesta) {
+  return protegido([&] { return listaFeriados(ventola::leerFeriadosNager(desdeJs(respuesta))); },
+                   arregloVacio);
+}
+
+val leerFeriadosWeb(val respuesta) {
+  return protegido([&] { return listaFeriados(ventola::leerFeriadosWeb(desdeJs(respuesta))); },
+                   arregloVacio);
+}
+
+val proximoFeriado(val feriados, val desde) {
+  return protegido(
+      [&] {
+        // A list of records in the web endpoint's own shape, read as leniently.
+        auto lista = ventola::leerFeriadosWeb(Json{{"feriados", desdeJs(feriados)}});
+        const auto f = ventola::proximoFeriado(std::move(lista), texto(desde));
+        return f ? aJs(feriadoJson(*f)) : val::null();
+      },
+      nulo);
+}
+
+val avisoFeriado(val feriado, val hoy) {
+  return protegido(
+      [&] {
+        const Json f = desdeJs(feriado);
+        if (!f.is_object()) return val::null();
+        const auto leido = ventola::leerFeriadosWeb(Json{{"feriados", Json::array({f})}});
+        if (leido.empty()) return val::null();
+        const auto aviso = ventola::avisoFeriado(leido.front(), texto(hoy));
+        if (!aviso) return val::null();
+        return aJs(Json{{"nombre", aviso->nombre},
+                        {"fecha", aviso->fecha},
+                        {"dias", aviso->dias},
+                        {"cuando", aviso->cuando}});
+      },
+      nulo);
+}
+
 // --- liquidation ----------------------------------------------------------------
 
 // The screen recomputes on every keystroke: reading the ten fields and
@@ -477,4 +526,9 @@ EMSCRIPTEN_BINDINGS(ventola) {
 
   function("herramientasPrefill", &herramientasPrefill);
   function("aplicarPrefill", &aplicarPrefill);
+
+  function("leerFeriadosNager", &leerFeriadosNager);
+  function("leerFeriadosWeb", &leerFeriadosWeb);
+  function("proximoFeriado", &proximoFeriado);
+  function("avisoFeriado", &avisoFeriado);
 }

@@ -3,6 +3,7 @@
 // picking the next holiday and wording the home screen's notice of it.
 // The interface makes the requests; everything computed from them lives here.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,9 +47,9 @@ std::optional<Feriado> proximoFeriado(std::vector<Feriado> feriados, std::string
 /// `nombre` in bold, ", " `fecha` " " and then `cuando`.
 struct AvisoFeriado {
   std::string nombre;
-  std::string fecha;   // "1 de mayo": day without a leading zero, month in lower case
-  long long dias = 0;  // 0 is today
-  std::string cuando;  // "(es hoy)", "(en 1 día)", "(en 10 días)"
+  std::string fecha;      // "1 de mayo": day without a leading zero, month in lower case
+  std::int64_t dias = 0;  // 0 is today
+  std::string cuando;     // "(es hoy)", "(en 1 día)", "(en 10 días)"
 
   bool operator==(const AvisoFeriado&) const = default;
 };

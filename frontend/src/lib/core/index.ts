@@ -1,8 +1,10 @@
 // The typed facade over the wasm core: the only importer of the module.
 // Screens call these functions synchronously once `iniciarCore` has resolved.
 import type {
+	AvisoFeriado,
 	EnlacesLegales,
 	Escritura,
+	Feriado,
 	Grupo,
 	Herramienta,
 	ModuloVentola,
@@ -22,8 +24,10 @@ import type {
 import { cargarModulo } from './cargar';
 
 export type {
+	AvisoFeriado,
 	EnlacesLegales,
 	Escritura,
+	Feriado,
 	Grupo,
 	Herramienta,
 	EntradaLiquidacion,
@@ -272,4 +276,26 @@ export function aplicarPrefill<T extends object>(
 	prefill: unknown
 ): T | null {
 	return core().aplicarPrefill(tool, formulario, prefill) as T | null;
+}
+
+// --- Public holidays (the interface makes the requests) ---------------------
+
+/** The Nager.Date answer as holidays: `localName`, or `name` when it is empty; not an array → []. */
+export function leerFeriadosNager(respuesta: unknown): Feriado[] {
+	return core().leerFeriadosNager(respuesta);
+}
+
+/** The web deployment's answer as holidays: its `feriados` list, [] when missing. */
+export function leerFeriadosWeb(respuesta: unknown): Feriado[] {
+	return core().leerFeriadosWeb(respuesta);
+}
+
+/** The first holiday on or after `desde` in date order; `desde` "" takes the first one. */
+export function proximoFeriado(feriados: Feriado[], desde: string): Feriado | null {
+	return core().proximoFeriado(feriados, desde);
+}
+
+/** The home screen's notice: {nombre, fecha: "1 de mayo", dias, cuando: "(en 1 día)"}; null when past. */
+export function avisoFeriado(feriado: Feriado, hoy: string): AvisoFeriado | null {
+	return core().avisoFeriado(feriado, hoy);
 }
