@@ -10,6 +10,8 @@ const config = {
 		// The desktop host serves the build from the root of its private scheme and
 		// the web deployment from the root of its site: absolute paths work for both.
 		paths: { relative: false },
+		// Registered by the app itself, and only outside the desktop host (src/lib/frame/trabajador.ts).
+		serviceWorker: { register: false },
 		prerender: {
 			handleHttpError: 'fail',
 			// A missing download section only scrolls nowhere; any other missing id is a broken link.

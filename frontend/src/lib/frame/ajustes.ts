@@ -2,3 +2,6 @@
 
 /** The publisher's web address, shown in the footer. */
 export const webEditor = 'https://ventola.ec';
+
+/** The Nager.Date public holiday service the desktop program asks directly. */
+export const servicioFeriados = 'https://date.nager.at';
