@@ -1,0 +1,88 @@
+/**
+ * The guided tour of a tool screen.
+ *
+ *   pasosEfectivos(pasos, escritorio): PasoGuia[]   without the assistant's step in the desktop host
+ *   iniciarGuia(pasos): Promise<void>               loads the engine on first use and runs it
+ *   primerRecorrido(pasos): () => void              the automatic first run; returns a cancel
+ *
+ * The engine (driver.js) and its styles are not part of the first screen load.
+ */
+import type { Config, Driver } from 'driver.js';
+import { escribirTexto, leerTexto, type ClaveAlmacen } from '$lib/platform/almacen';
+
+export interface PasoGuia {
+	/** `[data-guia="…"]`; a step without it is an introduction in the middle of the screen. */
+	element?: string;
+	popover: {
+		title: string;
+		description: string;
+		side?: 'top' | 'right' | 'bottom' | 'left';
+		align?: 'start' | 'end';
+	};
+}
+
+/** Holds "1" once a tour has started by itself, on any screen. */
+export const claveTourVisto: ClaveAlmacen = 'ventola:tour-visto';
+export const retrasoPrimerRecorrido_ms = 700;
+
+const pasoAsistente = '[data-guia="asistente"]';
+
+/** The assistant does not exist inside the desktop host, so neither does its step. */
+export function pasosEfectivos(pasos: readonly PasoGuia[], escritorio: boolean): PasoGuia[] {
+	return escritorio ? pasos.filter((p) => p.element !== pasoAsistente) : [...pasos];
+}
+
+const ajustes: Config = {
+	showProgress: true,
+	progressText: '{{current}} de {{total}}',
+	nextBtnText: 'Siguiente',
+	prevBtnText: 'Anterior',
+	doneBtnText: 'Entendido',
+	overlayColor: 'rgb(12, 35, 64)',
+	overlayOpacity: 0.72,
+	popoverClass: 'guia-vt'
+};
+
+let motor: Promise<typeof import('driver.js')> | undefined;
+let activa: Driver | undefined;
+
+function cargarMotor() {
+	motor ??= Promise.all([
+		import('driver.js'),
+		import('driver.js/dist/driver.css'),
+		import('./guia.css')
+	]).then(
+		([modulo]) => modulo,
+		(error: unknown) => {
+			motor = undefined; // a later press may try again
+			throw error;
+		}
+	);
+	return motor;
+}
+
+/** Starts the tour from its first step; an engine that fails to load shows nothing. */
+export async function iniciarGuia(pasos: readonly PasoGuia[]): Promise<void> {
+	if (pasos.length === 0) return;
+	let modulo: typeof import('driver.js');
+	try {
+		modulo = await cargarMotor();
+	} catch {
+		return;
+	}
+	activa?.destroy();
+	activa = modulo.driver({ ...ajustes, steps: [...pasos] });
+	activa.drive();
+}
+
+/**
+ * Once per installation the tour starts by itself, on whichever guided screen
+ * opens first: the flag is written first, the tour follows 700 ms later. A store
+ * that cannot be read or written starts nothing.
+ */
+export function primerRecorrido(pasos: readonly PasoGuia[]): () => void {
+	if (leerTexto(claveTourVisto) !== null) return () => {};
+	if (!escribirTexto(claveTourVisto, '1')) return () => {};
+	const temporizador = setTimeout(() => void iniciarGuia(pasos), retrasoPrimerRecorrido_ms);
+	return () => clearTimeout(temporizador);
+}
