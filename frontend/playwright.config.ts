@@ -12,6 +12,9 @@ export default defineConfig({
 	use: {
 		baseURL: `http://127.0.0.1:${puerto}`,
 		locale: 'es-EC',
+		// The web deployment's offline worker would answer requests the tests stub; the
+		// tests of the worker itself allow it.
+		serviceWorkers: 'block',
 		launchOptions: {
 			// Debian's chromium; the machine never downloads a browser of its own.
 			executablePath: '/usr/bin/chromium',
