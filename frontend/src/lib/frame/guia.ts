@@ -82,7 +82,8 @@ export async function iniciarGuia(pasos: readonly PasoGuia[]): Promise<void> {
  */
 export function primerRecorrido(pasos: readonly PasoGuia[]): () => void {
 	if (leerTexto(claveTourVisto) !== null) return () => {};
-	if (!escribirTexto(claveTourVisto, '1')) return () => {};
+	// Reading back tells an absent flag from a store that cannot be read at all.
+	if (!escribirTexto(claveTourVisto, '1') || leerTexto(claveTourVisto) !== '1') return () => {};
 	const temporizador = setTimeout(() => void iniciarGuia(pasos), retrasoPrimerRecorrido_ms);
 	return () => clearTimeout(temporizador);
 }
