@@ -9,7 +9,9 @@ namespace {
 constexpr std::size_t kMaxNameBytes = 255 - 7;
 constexpr std::string_view kFallback = "descarga";
 
-bool isDropped(unsigned char byte) { return byte < 0x20 || byte == 0x7f || byte == '/' || byte == '\\'; }
+bool isDropped(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7f || byte == '/' || byte == '\\';
+}
 
 // C1 controls arrive as the two UTF-8 bytes C2 80 .. C2 9F.
 bool isC1Control(std::string_view text, std::size_t i) {
@@ -39,7 +41,8 @@ std::string shorten(const std::string& name) {
   // An "extension" as long as the limit is just part of the name.
   if (ext == std::string::npos || name.size() - ext > 16) ext = name.size();
   const std::string_view extension = std::string_view(name).substr(ext);
-  return std::string(cutUtf8(std::string_view(name).substr(0, ext), kMaxNameBytes - extension.size())) +
+  return std::string(
+             cutUtf8(std::string_view(name).substr(0, ext), kMaxNameBytes - extension.size())) +
          std::string(extension);
 }
 
@@ -60,6 +63,22 @@ std::string safeDownloadName(std::string_view suggested) {
   const auto last = name.find_last_not_of(' ');
   name = shorten(name.substr(first, last - first + 1));
   return name.empty() ? std::string(kFallback) : name;
+}
+
+std::string withExtensionFor(std::string_view name, std::string_view mediaType) {
+  struct Known {
+    std::string_view mediaType, extension;
+  };
+  // What the app hands out: documents, the backup, the cash book, QR images, the CV source.
+  constexpr Known kKnown[] = {{"application/pdf", ".pdf"},   {"application/json", ".json"},
+                              {"text/csv", ".csv"},          {"image/png", ".png"},
+                              {"application/x-tex", ".tex"}, {"text/x-tex", ".tex"}};
+  if (extensionStart(name) != std::string_view::npos) return std::string(name);
+  const auto type = mediaType.substr(0, mediaType.find(';'));
+  for (const auto& known : kKnown) {
+    if (type == known.mediaType) return std::string(name) + std::string(known.extension);
+  }
+  return std::string(name);
 }
 
 std::string numberedName(std::string_view name, int n) {

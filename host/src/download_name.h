@@ -15,6 +15,11 @@ namespace ventola {
 //   safeDownloadName("../../.bashrc")           -> "bashrc"
 std::string safeDownloadName(std::string_view suggested);
 
+// `name` with the extension of the files the app delivers, when it has none:
+//   withExtensionFor("descarga", "application/pdf") -> "descarga.pdf"
+//   withExtensionFor("recibo.pdf", "text/plain")    -> "recibo.pdf"
+std::string withExtensionFor(std::string_view name, std::string_view mediaType);
+
 // The n-th alternative for a name that is taken, numbered before the
 // extension as file managers do; n = 0 is the name itself.
 //   numberedName("recibo-ventola.pdf", 2) -> "recibo-ventola (2).pdf"

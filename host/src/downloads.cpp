@@ -45,7 +45,8 @@ std::optional<std::string> reserveDownload(const std::string& folder, const std:
     std::string candidate(path);
     g_free(path);
     // O_EXCL also refuses an existing symlink, so nothing outside is written.
-    const int fd = g_open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd =
+        g_open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
       close(fd);
       return candidate;
@@ -62,12 +63,18 @@ Downloads::~Downloads() { started_.reset(); }
 
 void Downloads::onStarted(WebKitWebContext*, WebKitDownload* download, gpointer self) {
   // Both handlers die with the download, which never outlives the context.
-  g_signal_connect(download, "decide-destination", G_CALLBACK(&Downloads::onDecideDestination), self);
+  g_signal_connect(download, "decide-destination", G_CALLBACK(&Downloads::onDecideDestination),
+                   self);
   g_signal_connect(download, "failed", G_CALLBACK(&Downloads::onFailed), self);
 }
 
 gboolean Downloads::onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer) {
-  const auto path = reserveDownload(downloadFolder(), safeDownloadName(suggested ? suggested : ""));
+  WebKitURIResponse* response = webkit_download_get_response(download);
+  const char* mediaType =
+      response != nullptr ? webkit_uri_response_get_mime_type(response) : nullptr;
+  const auto name =
+      withExtensionFor(safeDownloadName(suggested ? suggested : ""), mediaType ? mediaType : "");
+  const auto path = reserveDownload(downloadFolder(), name);
   if (!path) {
     webkit_download_cancel(download);
     return TRUE;

@@ -62,4 +62,13 @@ bool isInternalNavigation(std::string_view url) {
   return scheme && std::find(kInPage.begin(), kInPage.end(), *scheme) != kInPage.end();
 }
 
+bool isOwnBlob(std::string_view url) {
+  constexpr std::string_view kPrefix = "blob:ventola://app/";
+  if (url.size() <= kPrefix.size() || hasControlOrSpace(url)) return false;
+  for (std::size_t i = 0; i < kPrefix.size(); ++i) {
+    if (asciiLower(url[i]) != kPrefix[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace ventola

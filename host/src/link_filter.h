@@ -19,4 +19,8 @@ bool isOwnOrigin(std::string_view url);
 // the in-page kinds (about:, blob:, data:). Everything else leaves the app.
 bool isInternalNavigation(std::string_view url);
 
+// True for a blob: URL made by the app's own pages ("blob:ventola://app/…"):
+// a document the page built itself, such as a PDF to print.
+bool isOwnBlob(std::string_view url);
+
 }  // namespace ventola

@@ -51,12 +51,24 @@ void LinkOpener::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* me
   JSCValue* value = webkit_javascript_result_get_js_value(message);
   if (!jsc_value_is_string(value)) return;
   char* url = jsc_value_to_string(value);
-  if (url != nullptr && isAllowedLink(url)) opener->openOnDesktop(url);
+  if (url != nullptr && isAllowedLink(url)) openOnDesktop(GTK_WIDGET(opener->view_.get()), url);
   g_free(url);
 }
 
 gboolean LinkOpener::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                     WebKitPolicyDecisionType type, gpointer self) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    // A file the page made itself (a PDF, a backup) never replaces the app in
+    // its window, even when WebKit would rather show it: it is saved instead.
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    const char* url =
+        webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+    if (url == nullptr || !isOwnBlob(url) ||
+        !webkit_response_policy_decision_is_main_frame_main_resource(response))
+      return FALSE;
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
   WebKitNavigationAction* action =
@@ -69,13 +81,14 @@ gboolean LinkOpener::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decisi
   const bool clicked =
       webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
       webkit_navigation_action_is_user_gesture(action);
-  if (clicked && isAllowedLink(url)) static_cast<LinkOpener*>(self)->openOnDesktop(url);
+  if (clicked && isAllowedLink(url))
+    openOnDesktop(GTK_WIDGET(static_cast<LinkOpener*>(self)->view_.get()), url);
   webkit_policy_decision_ignore(decision);
   return TRUE;
 }
 
-void LinkOpener::openOnDesktop(const char* url) const {
-  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(view_.get()));
+void openOnDesktop(GtkWidget* near, const char* url) {
+  GdkDisplay* display = gtk_widget_get_display(near);
   auto context = adopt(gdk_display_get_app_launch_context(display));
   g_app_info_launch_default_for_uri_async(url, G_APP_LAUNCH_CONTEXT(context.get()), nullptr,
                                           onLaunched, nullptr);

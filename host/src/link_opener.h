@@ -25,12 +25,13 @@ class LinkOpener {
   static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
 
-  void openOnDesktop(const char* url) const;
-
   GRef<WebKitWebView> view_;
   GRef<WebKitUserContentManager> content_;
   SignalConnection message_;
   SignalConnection policy_;
 };
+
+// Hands an allowed URL to the desktop's default handler without waiting.
+void openOnDesktop(GtkWidget* near, const char* url);
 
 }  // namespace ventola

@@ -102,12 +102,15 @@ MainWindow::~MainWindow() {
   firstFrame_.reset();
 #endif
   links_.reset();
+  printWindows_.reset();
+  downloads_.reset();
   if (window_) gtk_widget_destroy(GTK_WIDGET(window_.get()));
 }
 
 void MainWindow::createContext(GRef<WebKitWebsiteDataManager> storage) {
   context_ = adopt(webkit_web_context_new_with_website_data_manager(storage.get()));
   assets_ = std::make_unique<AssetServer>(context_.get(), *config_.assets);
+  downloads_ = std::make_unique<Downloads>(context_.get());
 }
 
 void MainWindow::createView() {
@@ -138,6 +141,7 @@ void MainWindow::createWindow(GtkApplication* app) {
   auto icon = renderWindowIcon(kIconSize);
   gtk_window_set_icon(window_.get(), icon.get());
   gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_.get()));
+  printWindows_ = std::make_unique<PrintWindows>(view_.get(), window_.get());
   gtk_widget_show_all(GTK_WIDGET(window_.get()));
   gtk_window_present(window_.get());
 }

@@ -8,8 +8,10 @@
 #include "app_config.h"
 #include "asset_server.h"
 #include "desktop_theme.h"
+#include "downloads.h"
 #include "gobject_ref.h"
 #include "link_opener.h"
+#include "print_window.h"
 #include "result.h"
 
 namespace ventola {
@@ -42,10 +44,12 @@ class MainWindow {
   std::unique_ptr<DesktopTheme> theme_;
   GRef<WebKitWebContext> context_;
   std::unique_ptr<AssetServer> assets_;
+  std::unique_ptr<Downloads> downloads_;
   GRef<WebKitUserContentManager> content_;
   GRef<WebKitWebView> view_;
   GRef<GtkWindow> window_;
   std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<PrintWindows> printWindows_;
   int crashReloads_ = 0;
   SignalConnection close_, crashed_, contextMenu_;
 #ifdef VENTOLA_AUTOMATIZACION

@@ -10,6 +10,7 @@
 //   xwindow ctrl-key <id> <keysym>  e.g. "equal", "minus", "0", "KP_Add"
 //   xwindow wheel <id> up|down
 //   xwindow ctrl-wheel <id> up|down
+//   xwindow click <id>              primary button in the middle of the window
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -20,7 +21,8 @@
 #include <unistd.h>
 
 static int usage(void) {
-  fprintf(stderr, "usage: xwindow find|size|resize|icon|close|ctrl-key|wheel|ctrl-wheel ...\n");
+  fprintf(stderr,
+          "usage: xwindow find|size|resize|icon|close|ctrl-key|wheel|ctrl-wheel|click ...\n");
   return 2;
 }
 
@@ -152,6 +154,12 @@ int main(int argc, char** argv) {
       XTestFakeButtonEvent(display, button, False, CurrentTime);
       settle(display);
       if (ctrl) withCtrl(display, False);
+    } else if (strcmp(command, "click") == 0) {
+      focusAndPoint(display, window);
+      XTestFakeButtonEvent(display, 1, True, CurrentTime);
+      settle(display);
+      XTestFakeButtonEvent(display, 1, False, CurrentTime);
+      settle(display);
     } else {
       return usage();
     }

@@ -81,4 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"data:text/html,x", false, true}, OriginCase{"file:///etc/passwd", false, false},
         OriginCase{"javascript:alert(1)", false, false}, OriginCase{"", false, false}));
 
+TEST(link_filter_test, own_blobs_are_the_documents_the_app_made) {
+  struct Row {
+    std::string url;
+    bool own;
+  };
+  for (const auto& row :
+       {Row{"blob:ventola://app/6f1c2a9e-0d4b-4c1e-9a51-3b2f8e7d1c00", true},
+        Row{"BLOB:VENTOLA://APP/1234", true}, Row{"blob:ventola://app/", false},
+        Row{"blob:ventola://app", false}, Row{"blob:ventola://app.evil/1", false},
+        Row{"blob:ventola://app@evil/1", false}, Row{"blob:https://app/1", false},
+        Row{"blob:null/1234", false}, Row{"ventola://app/1234", false},
+        Row{"https://example.com/x.pdf", false}, Row{"blob:ventola://app/12 34", false},
+        Row{std::string("blob:ventola://app/1\0", 21), false}, Row{"", false}}) {
+    EXPECT_EQ(ventola::isOwnBlob(row.url), row.own) << testing::PrintToString(row.url);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,125 @@
+#include "print_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "link_filter.h"
+#include "link_opener.h"
+#include "window_icon.h"
+
+namespace ventola {
+namespace {
+
+constexpr const char* kTitle = "Imprimir — Ventola";
+constexpr int kWidth = 900;
+constexpr int kHeight = 820;
+constexpr int kIconSize = 32;
+
+// What the viewer's own pages load: the PDF itself and WebKit's viewer.
+bool isViewerLoad(const char* url) {
+  return isOwnBlob(url) || g_str_has_prefix(url, "webkit-pdfjs-viewer:") ||
+         g_str_has_prefix(url, "about:");
+}
+
+gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                        WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    // Anything the viewer cannot show would become a download: refuse it.
+    if (webkit_response_policy_decision_is_mime_type_supported(
+            WEBKIT_RESPONSE_POLICY_DECISION(decision)))
+      return FALSE;
+    webkit_policy_decision_ignore(decision);
+    webkit_web_view_try_close(view);
+    return TRUE;
+  }
+  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(navigation);
+  const char* url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (url == nullptr) return FALSE;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && isViewerLoad(url)) return FALSE;
+  // A link in the document (the legal texts) opens in the browser when clicked;
+  // this window never shows another page.
+  if (webkit_navigation_action_is_user_gesture(action) && isAllowedLink(url))
+    openOnDesktop(GTK_WIDGET(view), url);
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+gboolean onViewClose(WebKitWebView* view, gpointer) {
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  if (GTK_IS_WINDOW(window)) gtk_widget_destroy(window);
+  return TRUE;
+}
+
+}  // namespace
+
+PrintWindows::PrintWindows(WebKitWebView* view, GtkWindow* parent)
+    : parent_(parent),
+      create_(view, "create", G_CALLBACK(&PrintWindows::onCreate), this),
+      parentDestroyed_(parent, "destroy", G_CALLBACK(&PrintWindows::onParentDestroyed), this) {}
+
+PrintWindows::~PrintWindows() {
+  create_.reset();
+  parentDestroyed_.reset();
+  closeAll();
+}
+
+void PrintWindows::closeAll() {
+  const auto windows = std::exchange(windows_, {});
+  // A print dialog runs its own loop until it goes; the app cannot end before.
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* item = toplevels; item != nullptr; item = item->next) {
+    GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(item->data));
+    if (parent != nullptr &&
+        std::find(windows.begin(), windows.end(), GTK_WIDGET(parent)) != windows.end())
+      gtk_widget_destroy(GTK_WIDGET(item->data));
+  }
+  g_list_free(toplevels);
+  for (GtkWidget* window : windows) {
+    g_signal_handlers_disconnect_by_data(window, this);
+    gtk_widget_destroy(window);
+  }
+}
+
+void PrintWindows::onParentDestroyed(GtkWidget*, gpointer self) {
+  static_cast<PrintWindows*>(self)->closeAll();
+}
+
+GtkWidget* PrintWindows::onCreate(WebKitWebView* view, WebKitNavigationAction* action,
+                                  gpointer self) {
+  const char* url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (url == nullptr || !isOwnBlob(url)) return nullptr;
+  // Related to the app's view, so it shares the process that owns the blob.
+  GtkWidget* printView = webkit_web_view_new_with_related_view(view);
+  g_signal_connect(printView, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
+  g_signal_connect(printView, "close", G_CALLBACK(onViewClose), nullptr);
+  g_signal_connect(printView, "ready-to-show", G_CALLBACK(&PrintWindows::onReadyToShow), self);
+  return printView;
+}
+
+void PrintWindows::onReadyToShow(WebKitWebView* view, gpointer self) {
+  auto* windows = static_cast<PrintWindows*>(self);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), kTitle);
+  gtk_window_set_default_size(GTK_WINDOW(window), kWidth, kHeight);
+  gtk_window_set_transient_for(GTK_WINDOW(window), windows->parent_);
+  gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER_ON_PARENT);
+  // Its own group, so its modal print dialog leaves the app's window usable.
+  auto group = adopt(gtk_window_group_new());
+  gtk_window_group_add_window(group.get(), GTK_WINDOW(window));
+  auto icon = renderWindowIcon(kIconSize);
+  gtk_window_set_icon(GTK_WINDOW(window), icon.get());
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  g_signal_connect(window, "destroy", G_CALLBACK(&PrintWindows::onWindowDestroyed), self);
+  windows->windows_.push_back(window);
+  gtk_widget_show_all(window);
+  gtk_window_present(GTK_WINDOW(window));
+}
+
+void PrintWindows::onWindowDestroyed(GtkWidget* window, gpointer self) {
+  auto& windows = static_cast<PrintWindows*>(self)->windows_;
+  windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+}  // namespace ventola
