@@ -2,40 +2,37 @@
 """Documents leaving the app, in the test build under Xvfb: a download lands
 in the user's download folder under its own name (numbered when the name is
 taken, never outside the folder), a document opened to print gets a window
-of its own with the system print dialog, and nothing of that is saved.
+of its own, and nothing of that is saved.
 
-The page does what the front end's `entregar` does: an <a download> click on
-a blob: URL, or window.open of one.
+The liquidation screen's buttons deliver the core's real report; hostile
+names, which no screen makes, come from a page button that does what the
+front end's `entregar` does for a download (an <a download> click on a blob:
+URL).
 
 usage: delivery_test.py <ventola-prueba> <xwindow>
 """
 
 import base64
 import os
-import sys
 
 import harness
-from webdriver_test import DriverCase, VENTOLA  # noqa: F401 (argv is read there)
+from webdriver_test import HOME, DriverCase
 
+# Any PDF serves for the names; this one is the print test's page's.
 FIXTURE = os.path.join(os.path.dirname(__file__), "..", "fixture", "entrega", "imprimir.pdf")
 with open(FIXTURE, "rb") as fixture:
     PDF = fixture.read()
 
-# The button is clicked through the driver, so the page acts on a real user gesture.
-DELIVER = """
-const [bytes64, name, mode] = arguments;
+# What `entregar` does for a download, on a button clicked through the driver.
+DOWNLOAD = """
+const [bytes64, name] = arguments;
 const bytes = Uint8Array.from(atob(bytes64), (c) => c.charCodeAt(0));
 const button = document.createElement('button');
-button.textContent = 'entregar';
+button.textContent = 'descargar';
 button.style = 'position:fixed;left:40px;top:40px;z-index:2147483647;padding:20px';
 button.onclick = () => {
-  const url = URL.createObjectURL(new Blob([bytes], {type: 'application/pdf'}));
-  if (mode === 'imprimir') {
-    window.__ventana = window.open(url, '_blank') !== null;
-    return;
-  }
   const a = document.createElement('a');
-  a.href = url;
+  a.href = URL.createObjectURL(new Blob([bytes], {type: 'application/pdf'}));
   a.download = name;
   document.body.append(a);
   a.click();
@@ -48,19 +45,26 @@ return button;
 """
 
 
-class delivery_test(DriverCase):
-    folder_name = "Descargas de prueba"
+FILL_LIQUIDATION = """
+const fill = (label, value) => {
+  const input = document.getElementById(
+    [...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith(label)).htmlFor);
+  input.value = value;
+  input.dispatchEvent(new Event('input', {bubbles: true}));
+};
+fill('Sueldo mensual', '600');
+fill('Fecha de ingreso', '2022-03-15');
+fill('Fecha de salida', '2025-06-30');
+"""
 
-    def before_start(self):
-        home = self.desktop.env["HOME"]
-        config = self.desktop.env["XDG_CONFIG_HOME"]
-        os.makedirs(config, exist_ok=True)
-        with open(os.path.join(config, "user-dirs.dirs"), "w") as out:
-            out.write(f'XDG_DOWNLOAD_DIR="$HOME/{self.folder_name}"\n')
-        self.folder = os.path.join(home, self.folder_name)
 
-    def deliver(self, name, mode="descargar", data=PDF):
-        button = self.driver.run(DELIVER, base64.b64encode(data).decode(), name, mode)
+class DeliveryCase(DriverCase):
+    """The app under the driver; `folder` is where its downloads must land."""
+
+    folder = None
+
+    def download(self, name, data=PDF):
+        button = self.driver.run(DOWNLOAD, base64.b64encode(data).decode(), name)
         self.driver.click(next(iter(button.values())))
 
     def files(self):
@@ -76,26 +80,70 @@ class delivery_test(DriverCase):
                 return saved.read() == data
         return [name for name in self.files() if holds(name)]
 
-    def arrives(self, name, data=PDF):
-        """Waits until `name` in the download folder holds exactly `data`."""
-        path = os.path.join(self.folder, name)
+    def open_liquidation(self):
+        self.driver.run("localStorage.setItem('ventola:tour-visto', '1')")  # no first-run tour
+        self.driver.navigate(HOME + "liquidacion")
+        self.driver.wait_ready()
+        # Filled until the result shows: the prerendered form is on screen before
+        # the app takes it over, and what is typed before then is lost.
+        # The total is in the screen money format, from the web view's es-EC data.
+        def result():
+            self.driver.run(FILL_LIQUIDATION)
+            return self.driver.run("const t = document.querySelector('[data-total]');"
+                                   "return t && t.textContent") == "$5.351,96"
+        harness.wait_for("the liquidation result", result, interval=0.5)
 
+    def press(self, label):
+        button = self.driver.run(
+            "return [...document.querySelectorAll('button')].find((b) =>"
+            " (b.getAttribute('aria-label') || b.textContent).trim() === arguments[0])", label)
+        self.driver.click(next(iter(button.values())))
+
+    def report_arrives(self, name):
         def complete():
             try:
-                with open(path, "rb") as saved:
-                    return saved.read() == data
+                with open(os.path.join(self.folder, name), "rb") as saved:
+                    data = saved.read()
             except FileNotFoundError:
-                return False
-        harness.wait_for(f"{name} in the download folder", complete)
+                return None
+            return data if data.startswith(b"%PDF-") and data.rstrip().endswith(b"%%EOF") else None
+        return harness.wait_for(f"{name} in the download folder", complete)
 
-    def test_a_download_lands_under_its_name_then_a_numbered_one(self):
-        for expected in ["liquidacion-ventola.pdf", "liquidacion-ventola (1).pdf",
-                         "liquidacion-ventola (2).pdf"]:
+
+class delivery_test(DeliveryCase):
+    def before_start(self):
+        home = self.desktop.env["HOME"]
+        config = self.desktop.env["XDG_CONFIG_HOME"]
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "user-dirs.dirs"), "w") as out:
+            out.write('XDG_DOWNLOAD_DIR="$HOME/Mis descargas"\n')
+        self.folder = os.path.join(home, "Mis descargas")
+
+    def test_the_report_downloads_under_its_name_then_a_numbered_one(self):
+        self.open_liquidation()
+        for expected in ["liquidacion-ventola.pdf", "liquidacion-ventola (1).pdf"]:
             with self.subTest(expected=expected):
-                self.deliver("liquidacion-ventola.pdf")
-                self.arrives(expected)
-        self.assertEqual(self.files(), ["liquidacion-ventola (1).pdf", "liquidacion-ventola (2).pdf",
-                                        "liquidacion-ventola.pdf"])
+                self.press("Descargar PDF")
+                report = self.report_arrives(expected)
+                self.assertNotIn(b"/OpenAction", report)
+        self.assertEqual(self.files(), ["liquidacion-ventola (1).pdf", "liquidacion-ventola.pdf"])
+
+    def test_the_report_shared_here_is_downloaded(self):
+        self.open_liquidation()
+        self.press("Compartir")
+        self.report_arrives("liquidacion-ventola.pdf")
+
+    def test_the_report_printed_opens_its_window_and_saves_nothing(self):
+        # WebKit ignores print requests under automation: print_test.py checks
+        # the print dialog itself with the release build.
+        self.open_liquidation()
+        self.press("Imprimir")
+        self.desktop.window(title="Imprimir — Ventola")
+        self.assertEqual(self.driver.url(), HOME + "liquidacion")
+        # A download started afterwards is the first and only file to arrive.
+        self.press("Descargar PDF")
+        self.report_arrives("liquidacion-ventola.pdf")
+        self.assertEqual(self.files(), ["liquidacion-ventola.pdf"])
 
     def test_a_hostile_name_stays_inside_the_folder(self):
         # "../../" from the folder is the test's own root; the home is next to it.
@@ -106,7 +154,7 @@ class delivery_test(DriverCase):
                  "linea\nnueva.pdf"]
         for count, name in enumerate(names, start=1):
             with self.subTest(name=name):
-                self.deliver(name)
+                self.download(name)
                 harness.wait_for(f"the download of {name!r}", lambda: len(self.complete()) == count)
         for saved in self.files():
             with self.subTest(saved=saved):
@@ -114,40 +162,19 @@ class delivery_test(DriverCase):
                 self.assertFalse(any(c in saved for c in "/\\\n"))
         self.assertEqual([sorted(os.listdir(folder)) for folder in outside], before)
         # A name WebKit will not take ("linea\nnueva") still never shows the PDF in the app's place.
-        self.assertEqual(self.driver.url(), "ventola://app/")
-
-    def test_share_falls_back_to_a_download_here(self):
-        # entregar("compartir") shares only where the web view can share files.
-        can_share = self.driver.run(
-            "const f = new File(['x'], 'a.pdf', {type: 'application/pdf'});"
-            "return typeof navigator.share === 'function' && typeof navigator.canShare === 'function'"
-            " && navigator.canShare({files: [f]});")
-        self.assertIs(can_share, False)
-        self.deliver("recibo-ventola.pdf", mode="compartir")
-        self.arrives("recibo-ventola.pdf")
-
-    def test_printing_opens_a_window_and_saves_nothing(self):
-        # WebKit ignores print requests under automation: print_test.py checks
-        # the print dialog itself with the release build.
-        self.deliver("liquidacion-ventola.pdf", mode="imprimir")
-        self.assertIs(self.driver.run("return window.__ventana"), True)
-        self.desktop.window(title="Imprimir — Ventola")
-        # A download started afterwards is the first and only file to arrive.
-        self.deliver("centinela.pdf")
-        self.arrives("centinela.pdf")
-        self.assertEqual(self.files(), ["centinela.pdf"])
+        self.assertEqual(self.driver.url(), HOME)
 
 
-class default_folder_test(delivery_test):
-    """Without a user-dirs configuration the download folder is ~/Downloads."""
+class default_folder_test(DeliveryCase):
+    """Without a user-dirs configuration downloads go to ~/Downloads."""
 
     def before_start(self):
         self.folder = os.path.join(self.desktop.env["HOME"], "Downloads")
 
-    # The other behaviours do not depend on how the folder was found.
-    test_a_hostile_name_stays_inside_the_folder = None
-    test_share_falls_back_to_a_download_here = None
-    test_printing_opens_a_window_and_saves_nothing = None
+    def test_the_report_lands_in_downloads(self):
+        self.open_liquidation()
+        self.press("Descargar PDF")
+        self.report_arrives("liquidacion-ventola.pdf")
 
 
 if __name__ == "__main__":
