@@ -1,6 +1,5 @@
 #include "ventola/kit.hpp"
 
-
 #ifndef VENTOLA_WEB_EDITOR
 #define VENTOLA_WEB_EDITOR "ventola.ec"
 #endif
