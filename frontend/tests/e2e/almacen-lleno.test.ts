@@ -1,0 +1,41 @@
+// A store that refuses writes for lack of space: the user is told, and a
+// document still comes out.
+import { expect, test, type Page } from '@playwright/test';
+import { abrir } from './app';
+
+async function abrirConAlmacenLleno(page: Page) {
+	await page.addInitScript(() => {
+		localStorage.setItem('ventola:tour-visto', '1');
+		Storage.prototype.setItem = () => {
+			throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+		};
+	});
+	await page.setViewportSize({ width: 1280, height: 900 });
+	await abrir(page, '/liquidacion');
+	await page.getByLabel('Sueldo mensual (USD)').fill('600');
+	await page.getByLabel('Fecha de ingreso').fill('2022-03-15');
+	await page.getByLabel('Fecha de salida').fill('2025-06-30');
+}
+
+const avisos = (page: Page) => page.locator('[data-sonner-toast]');
+
+test('"Guardar" into a full store says so instead of "guardada"', async ({ page }) => {
+	await abrirConAlmacenLleno(page);
+	await page.getByRole('button', { name: 'Guardar' }).click();
+	await expect(avisos(page)).toHaveCount(1);
+	await expect(avisos(page)).toContainText('No se pudo guardar');
+	await expect(avisos(page)).toContainText('El espacio de almacenamiento está lleno.');
+	await expect(avisos(page)).not.toContainText('Liquidación guardada');
+	expect(await page.evaluate(() => localStorage.getItem('ventola:liquidaciones'))).toBeNull();
+});
+
+test('a document action into a full store still downloads and tells about the save', async ({
+	page
+}) => {
+	await abrirConAlmacenLleno(page);
+	const descarga = page.waitForEvent('download');
+	await page.getByRole('button', { name: 'Descargar PDF' }).click();
+	expect((await descarga).suggestedFilename()).toBe('liquidacion-ventola.pdf');
+	await expect(avisos(page)).toHaveCount(1);
+	await expect(avisos(page)).toContainText('No se pudo guardar');
+});
