@@ -221,7 +221,10 @@ test.describe('guided tour', () => {
 	const popover = (page: Page) => page.locator('.driver-popover.guia-vt');
 
 	test('starts by itself 700 ms after the first guided screen, once', async ({ page }) => {
-		await page.clock.install();
+		// Time stands still until the test moves it.
+		const inicio = new Date('2026-03-02T15:00:00Z');
+		await page.clock.install({ time: inicio });
+		await page.clock.pauseAt(inicio.getTime() + 1000);
 		await page.goto('/liquidacion');
 		// The flag is written first, before the tour runs.
 		await expect.poll(() => page.evaluate((c) => localStorage.getItem(c), claveTour)).toBe('1');
