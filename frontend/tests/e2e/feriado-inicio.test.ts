@@ -90,8 +90,7 @@ test.describe('the next-holiday strip in the web deployment', () => {
 		]);
 		expect(cajaFranja!.y + cajaFranja!.height).toBeLessThan(cajaTitulo!.y);
 
-		await page.clock.setFixedTime(new Date('2026-04-30T15:00:00Z'));
-		await page.reload();
+		await abrirInicioEl(page, '2026-04-30T15:00:00Z');
 		await expect(franja(page).getByText('(en 1 día)')).not.toHaveCSS('color', rgb(acento));
 	});
 });
