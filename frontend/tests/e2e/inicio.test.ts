@@ -155,8 +155,11 @@ test.describe('the continue link', () => {
 		});
 	}
 
-	test('is not in the prerendered document', async ({ request }) => {
-		expect(await (await request.get('/')).text()).not.toContain('Seguir con');
+	test('is not in the prerendered document, nor is the holiday strip', async ({ request }) => {
+		const documento = await (await request.get('/')).text();
+		expect(documento).toContain('Cuadra tu negocio');
+		expect(documento).not.toContain('Seguir con');
+		expect(documento).not.toContain('Próximo feriado');
 	});
 });
 
