@@ -10,7 +10,7 @@ GENERADO := frontend/src/lib/core/generated
 # Debian's emscripten finds acorn only through NODE_PATH.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all setup core wasm frontend host build run test test-core test-frontend test-host bench format clean
+.PHONY: all setup core wasm frontend host fuzz build run test test-core test-fuzz test-frontend test-host bench format clean
 
 all: build
 
@@ -30,6 +30,12 @@ wasm:
 frontend: wasm
 	cd frontend && npm run build
 
+# libFuzzer targets need clang; the test command runs each one briefly.
+fuzz:
+	CXX=clang++ cmake -S core -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVENTOLA_FUZZ=ON -DVENTOLA_TESTS=OFF -DVENTOLA_BENCH=OFF
+	cmake --build $(BUILD)/fuzz -j$(JOBS)
+
 host: frontend
 	cmake -S host -B $(BUILD)/host -DCMAKE_BUILD_TYPE=Release -DVENTOLA_FRONTEND_BUILD=$(CURDIR)/frontend/build
 	cmake --build $(BUILD)/host -j$(JOBS)
@@ -45,13 +51,16 @@ test-core: core
 	clang-format --dry-run --Werror $(FUENTES_CPP)
 	ctest --test-dir $(BUILD)/core --output-on-failure
 
+test-fuzz: fuzz
+	ctest --test-dir $(BUILD)/fuzz --output-on-failure
+
 test-frontend: frontend
 	cd frontend && npm run check && npm run lint && npm test && npm run test:e2e
 
 test-host: host
 	ctest --test-dir $(BUILD)/host --output-on-failure
 
-test: test-core test-frontend test-host
+test: test-core test-fuzz test-frontend test-host
 
 bench: core host
 	$(BUILD)/core/core_bench

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 paquetes=(
-  make cmake g++ pkg-config git ca-certificates
+  make cmake g++ clang libclang-rt-14-dev clang-format pkg-config git ca-certificates
   emscripten nodejs
   nlohmann-json3-dev libstb-dev libgtest-dev libbenchmark-dev zlib1g-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
