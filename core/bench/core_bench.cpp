@@ -5,6 +5,10 @@
 
 #include "pagina_muestra.hpp"
 #include "ventola/almacen.hpp"
+#include "ventola/calc/calculadoras.hpp"
+#include "ventola/calc/calendario.hpp"
+#include "ventola/calc/precio.hpp"
+#include "ventola/calc/validador.hpp"
 #include "ventola/redaccion.hpp"
 
 namespace {
@@ -46,6 +50,82 @@ void guardarEnListaLlena(benchmark::State& estado) {
   }
 }
 BENCHMARK(guardarEnListaLlena);
+
+// The small calculators recompute on every keystroke; the amount changes so
+// nothing is folded away.
+void decimos(benchmark::State& estado) {
+  double sueldo = 0;
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(ventola::decimoTerceroProporcional(sueldo, 7));
+    benchmark::DoNotOptimize(ventola::decimoCuartoProporcional(482, 7));
+    sueldo += 1.25;
+  }
+}
+BENCHMARK(decimos);
+
+void calcularIva(benchmark::State& estado) {
+  double monto = 0;
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(ventola::calcularIva(monto, 15, true));
+    monto += 1.25;
+  }
+}
+BENCHMARK(calcularIva);
+
+void repartoUtilidades(benchmark::State& estado) {
+  double utilidad = 0;
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(ventola::repartoUtilidades(utilidad));
+    utilidad += 1.25;
+  }
+}
+BENCHMARK(repartoUtilidades);
+
+void cuotaPrestamo(benchmark::State& estado) {
+  double monto = 0;
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(ventola::cuotaPrestamo(monto, 16, 12));
+    monto += 1.25;
+  }
+}
+BENCHMARK(cuotaPrestamo);
+
+void precioVenta(benchmark::State& estado) {
+  double costo = 0;
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(ventola::precioVenta(costo, 30, ventola::ModoPrecio::margen, 15));
+    costo += 1.25;
+  }
+}
+BENCHMARK(precioVenta);
+
+// A complete RUC: every explanation line and the whole check.
+void validarRuc(benchmark::State& estado) {
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(
+        ventola::validarIdentificacion(ventola::ModoIdentificacion::ruc, "2460001231001"));
+  }
+}
+BENCHMARK(validarRuc);
+
+// A fetched year as the calendar draws it: grouping and the month views.
+void feriadosDeUnAnio(benchmark::State& estado) {
+  const std::vector<ventola::Feriado> registros{{"2027-01-01", "Año Nuevo"},
+                                                {"2027-02-08", "Carnaval"},
+                                                {"2027-02-09", "Carnaval"},
+                                                {"2027-03-26", "Viernes Santo"},
+                                                {"2027-05-01", "Día del Trabajo"},
+                                                {"2027-05-24", "Batalla de Pichincha"},
+                                                {"2027-08-10", "Primer Grito de Independencia"},
+                                                {"2027-10-09", "Independencia de Guayaquil"},
+                                                {"2027-11-02", "Día de los Difuntos"},
+                                                {"2027-11-03", "Independencia de Cuenca"},
+                                                {"2027-12-25", "Navidad"}};
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(ventola::vistasMes(2027, ventola::agruparFeriados(registros)));
+  }
+}
+BENCHMARK(feriadosDeUnAnio);
 
 }  // namespace
 
