@@ -74,8 +74,9 @@ std::span<const std::string_view> inicialesSemana();
 
 /// The cells of a month's grid, weeks from Monday: 0 for each blank before
 /// the 1st ((weekday + 6) mod 7 of them, Sunday = 0), then 1 to the month's
-/// length. `mes` counts from 0; a month outside 0–11 has no cells.
-/// celdasMes(2028, 1) == {0, 0, 1, 2, …, 29} (1 February 2028 is a Tuesday).
+/// length. `mes` counts from 0; a month outside 0–11 has no cells, and a
+/// year beyond ±1 000 000 000 is taken at that limit.
+/// celdasMes(2028, 1) == {0, 1, 2, …, 29} (1 February 2028 is a Tuesday).
 std::vector<int> celdasMes(int anio, int mes);
 
 /// The days of a group as the month box lists them: "16 y 17".
