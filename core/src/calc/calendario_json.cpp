@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kEnteroMaximo = 1e9;
 
-const Json* miembro(const Json& objeto, const char* nombre) {
+const Json* campo(const Json& objeto, const char* nombre) {
   const auto it = objeto.find(nombre);
   return it == objeto.end() ? nullptr : &*it;
 }
@@ -36,7 +36,7 @@ int leerNoveno(const Json& valor) {
   return 1;
 }
 
-int leerEntero(const Json& valor) {
+int leerParteFecha(const Json& valor) {
   const double x = leerCampo(valor);
   if (std::isnan(x)) return 0;
   return static_cast<int>(std::trunc(std::clamp(x, -kEnteroMaximo, kEnteroMaximo)));
@@ -52,14 +52,14 @@ std::vector<GrupoFeriados> leerGruposFeriados(const Json& valor) {
   for (const Json& e : valor) {
     if (!e.is_object()) continue;
     GrupoFeriados g;
-    if (const Json* mes = miembro(e, "mes")) g.mes = leerEntero(*mes);
-    if (const Json* dias = miembro(e, "dias"); dias && dias->is_array()) {
-      for (const Json& d : *dias) g.dias.push_back(leerEntero(d));
+    if (const Json* mes = campo(e, "mes")) g.mes = leerParteFecha(*mes);
+    if (const Json* dias = campo(e, "dias"); dias && dias->is_array()) {
+      for (const Json& d : *dias) g.dias.push_back(leerParteFecha(d));
     }
-    if (const Json* nombre = miembro(e, "nombre"); nombre && nombre->is_string()) {
+    if (const Json* nombre = campo(e, "nombre"); nombre && nombre->is_string()) {
       g.nombre = nombre->get<std::string>();
     }
-    const Json* icono = miembro(e, "icono");
+    const Json* icono = campo(e, "icono");
     g.icono = icono && icono->is_string() ? icono->get<std::string>()
                                           : std::string(iconoFeriado(g.nombre));
     grupos.push_back(std::move(g));

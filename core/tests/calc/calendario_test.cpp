@@ -254,7 +254,7 @@ TEST(calendario_test, boundary_values) {
       {1e300, 1'000'000'000},
       {"-1e999", -1'000'000'000},
   };
-  for (const auto& c : enteros) EXPECT_EQ(leerEntero(c.valor), c.entero) << c.valor.dump();
+  for (const auto& c : enteros) EXPECT_EQ(leerParteFecha(c.valor), c.entero) << c.valor.dump();
 
   const Json registros = Json::parse(
       R"([{"date":"2027-02-08","nombre":"Carnaval"},{"nombre":"sin fecha"},3,

@@ -114,14 +114,14 @@ FeriadosAnio feriadosAnio(int anio, const std::vector<Feriado>& registros);
 /// anything else is the default, 1.
 int leerNoveno(const Json& valor);
 
-/// A year or a month number: numeric reading, whole part, kept within
+/// A year, month or day number: numeric reading, whole part, kept within
 /// ±1 000 000 000 so that no date arithmetic overflows; not a number gives 0.
-int leerEntero(const Json& valor);
+int leerParteFecha(const Json& valor);
 
 /// Holiday records {date, nombre} leniently (as leerFeriadosWeb reads its list).
 std::vector<Feriado> leerRegistrosFeriados(const Json& valor);
 
-/// Holiday groups leniently: `mes` and each day by leerEntero, `nombre` a
+/// Holiday groups leniently: `mes` and each day by leerParteFecha, `nombre` a
 /// text, `icono` a text or else iconoFeriado of the name; elements that are
 /// not objects are left out.
 std::vector<GrupoFeriados> leerGruposFeriados(const Json& valor);
