@@ -146,6 +146,10 @@ TEST(calculadoras_test, unreadable_values_count_as_zero) {
   EXPECT_EQ(calcularIva(100, kNaN, false), (ResultadoIva{100, 0, 100}));
   EXPECT_EQ(cuotaPrestamo(1000, 16, kInf), (CuotaPrestamo{1013.33, 1013.33, 13.33}));
   EXPECT_EQ(cuotaPrestamo(1000, kNaN, 4), (CuotaPrestamo{250, 1000, 0}));
+  // −100 % a month: (1 + i)^−n is 1 ÷ 0, so the formula's instalment is 0.
+  EXPECT_EQ(cuotaPrestamo(1000, -1200, 12), (CuotaPrestamo{0, 0, -1000}));
+  // Below that the power has no real value: nothing rather than NaN.
+  EXPECT_EQ(cuotaPrestamo(1000, -2400, 12), (CuotaPrestamo{0, 0, 0}));
   // A rate of −100 % leaves no base to take out of the amount.
   EXPECT_EQ(calcularIva(100, -100, true), (ResultadoIva{0, 100, 100}));
   // Overflow: 1e308 × 12 is ∞ before the division.

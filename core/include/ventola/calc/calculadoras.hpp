@@ -57,8 +57,8 @@ struct CuotaPrestamo {
 /// `meses` months (the whole part, at least 1). `totalPagar` multiplies the
 /// unrounded instalment. cuotaPrestamo(1000, 16, 12) == {90.73, 1088.77, 88.77};
 /// cuotaPrestamo(1000, 0, 12) == {83.33, 1000.00, 0.00}; months 0, empty or
-/// unreadable count as 1 month. A rate at which no level instalment exists
-/// (−1200 % a year or lower) gives figures of 0.00 instead of ∞.
+/// unreadable count as 1 month. Below −1200 % a year (a monthly rate under
+/// −100 %) no level instalment exists and every figure is 0.00.
 CuotaPrestamo cuotaPrestamo(double monto, double tasa, double meses);
 
 // --- Boundary -------------------------------------------------------------------
