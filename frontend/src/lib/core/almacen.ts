@@ -1,0 +1,59 @@
+// The Local store's rules; lib/platform does the reading and writing.
+import type { Escritura } from './generated/ventola.mjs';
+import { core } from './modulo';
+import { fechaHoy } from './redaccion';
+
+export type { Escritura };
+
+/** The fourteen keys a backup carries, in backup order. */
+export function clavesRespaldo(): string[] {
+	return core().clavesRespaldo();
+}
+
+/** The records of a stored list, newest first; [] for a missing or unreadable value. */
+export function cargarLista<T = Record<string, unknown>>(almacenado: string | null): T[] {
+	return core().cargarLista(almacenado) as T[];
+}
+
+/**
+ * The text to store after saving `registro` under `clave`: same `id` replaced,
+ * newest first, cut to the key's cap (100; 1000 for the cash book). null when
+ * `clave` holds no record list or `registro` is not an object.
+ */
+export function guardarRegistro(
+	clave: string,
+	almacenado: string | null,
+	registro: object
+): string | null {
+	return core().guardarRegistro(clave, almacenado, registro);
+}
+
+/** The text to store after deleting `id`; null (store nothing) when `id` is empty. */
+export function eliminarRegistro(almacenado: string | null, id: string): string | null {
+	return core().eliminarRegistro(almacenado, id);
+}
+
+/** The stored issuer profile, or null when missing or not an object. */
+export function leerEmisor<T = Record<string, unknown>>(almacenado: string | null): T | null {
+	return core().leerEmisor(almacenado) as T | null;
+}
+
+/** The text to store for an issuer profile object. */
+export function textoEmisor(perfil: object): string | null {
+	return core().textoEmisor(perfil);
+}
+
+/** The backup file text for the stored texts of the backup keys. */
+export function exportarRespaldo(almacen: Record<string, string | null>): string {
+	return core().exportarRespaldo(almacen);
+}
+
+/** What importing a backup writes, in order, or null for "Archivo inválido" (write nothing). */
+export function importarRespaldo(texto: string): Escritura[] | null {
+	return core().importarRespaldo(texto);
+}
+
+/** "ventola-respaldo-2026-07-08.json" for today's date. */
+export function nombreRespaldo(hoy: string = fechaHoy()): string {
+	return core().nombreRespaldo(hoy);
+}
