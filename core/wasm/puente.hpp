@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <span>
 #include <string>
@@ -84,6 +85,25 @@ val listaTextos(const Lista& lista) {
 inline val aUint8Array(const std::vector<std::uint8_t>& bytes) {
   const val vista = val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
   return val::global("Uint8Array").new_(vista);
+}
+
+/// A document generator's bytes, or null when it failed: a failure is never
+/// delivered as an empty file. The reason goes to the console for whoever
+/// looks into it.
+template <class F>
+val documentoProtegido(const char* exportacion, F&& generar) {
+  std::string motivo;
+  try {
+    const std::vector<std::uint8_t> bytes = generar();
+    if (!bytes.empty()) return aUint8Array(bytes);
+    motivo = "el documento quedó vacío";
+  } catch (const std::exception& e) {
+    motivo = e.what();
+  } catch (...) {
+    motivo = "error desconocido";
+  }
+  val::global("console").call<void>("error", std::string(exportacion) + ": " + motivo);
+  return val::null();
 }
 
 /// Every export answers something sensible even if the core fails inside:

@@ -1,8 +1,10 @@
-// Spanish wording shared by the documents: money, amounts in words, dates.
+// Spanish wording shared by the documents: money, amounts in words, dates,
+// file names.
 
 #include "ventola/redaccion.hpp"
 
 #include "../puente.hpp"
+#include "ventola/kit.hpp"
 #include "ventola/numeros.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ventola/liquidacion.hpp"
 
-#include <array>
+#include <vector>
 
 #include "../puente.hpp"
 #include "ventola/kit.hpp"
@@ -14,49 +14,34 @@ using emscripten::val;
 using ventola::Json;
 using namespace ventola::wasm;
 
-constexpr std::array<std::string_view, 10> kCamposLiquidacion{"sueldo",
-                                                              "fechaIngreso",
-                                                              "fechaSalida",
-                                                              "motivo",
-                                                              "region",
-                                                              "proteccion",
-                                                              "periodoPrueba",
-                                                              "decimosMensualizados",
-                                                              "fondosMensualizados",
-                                                              "diasVacacionesGozados"};
-
 ventola::EntradaLiquidacion entradaDesdeJs(const val& entrada) {
-  return ventola::leerEntradaLiquidacion(miembrosDesdeJs(entrada, kCamposLiquidacion));
+  return ventola::leerEntradaLiquidacion(
+      miembrosDesdeJs(entrada, ventola::kNombresCamposLiquidacion));
 }
 
 // The screen recomputes on every keystroke: building the result as JavaScript
 // values directly is several times cheaper than a round trip through JSON text.
-val resultadoAJs(const ventola::ResultadoLiquidacion& r) {
-  // Member names are made once; decoding them again on every call costs more
-  // than the computation itself.
-  static const val kConcepto("concepto"), kValor("valor"), kAnios("anios"), kMeses("meses"),
-      kDias("dias"), kTotalDias("totalDias"), kRubros("rubros"), kTotal("total"), kTiempo("tiempo"),
-      kNotas("notas");
-  val rubros = val::array();
-  for (std::size_t i = 0; i < r.rubros.size(); ++i) {
-    val linea = val::object();
-    linea.set(kConcepto, r.rubros[i].concepto);
-    linea.set(kValor, r.rubros[i].valor);
-    rubros.set(i, linea);
+struct EscritorJs {
+  static val objeto() { return val::object(); }
+  static val lista() { return val::array(); }
+  static val texto(const std::string& s) { return val(s); }
+  static val numero(double x) { return val(x); }
+  static void poner(val& o, ventola::MiembroResultado m, const val& v) {
+    // Member names are made once; decoding them again on every call costs
+    // more than the computation itself.
+    static const auto kNombres = [] {
+      std::vector<val> nombres;
+      for (auto n : ventola::kNombresResultado) nombres.emplace_back(std::string(n));
+      return nombres;
+    }();
+    o.set(kNombres[static_cast<std::size_t>(m)], v);
   }
-  val tiempo = val::object();
-  tiempo.set(kAnios, r.tiempo.anios);
-  tiempo.set(kMeses, r.tiempo.meses);
-  tiempo.set(kDias, r.tiempo.dias);
-  tiempo.set(kTotalDias, static_cast<double>(r.tiempo.totalDias));
-  val notas = val::array();
-  for (std::size_t i = 0; i < r.notas.size(); ++i) notas.set(i, r.notas[i]);
-  val salida = val::object();
-  salida.set(kRubros, rubros);
-  salida.set(kTotal, r.total);
-  salida.set(kTiempo, tiempo);
-  salida.set(kNotas, notas);
-  return salida;
+  static void agregar(val& l, std::size_t i, const val& v) { l.set(i, v); }
+};
+
+val resultadoAJs(const ventola::ResultadoLiquidacion& r) {
+  EscritorJs e;
+  return ventola::escribirResultado(r, e);
 }
 
 // The table in force unless the caller passes one.
@@ -113,16 +98,28 @@ val opcionesLiquidacion() {
 }
 
 val pdfLiquidacion(val resultado, val entrada, val modo) {
+  return documentoProtegido("pdfLiquidacion", [&] {
+    // The core has no clock: the document's date comes from here.
+    const double ahora = val::global("Date").call<double>("now");
+    const ventola::pdf::Options opciones{.creationTimeMs = ahora};
+    return ventola::pdfLiquidacion(ventola::leerResultadoLiquidacion(desdeJs(resultado)),
+                                   entradaDesdeJs(entrada), ventola::leerModoEntrega(texto(modo)),
+                                   opciones);
+  });
+}
+
+val camposLiquidacion() {
+  return protegido([] { return listaTextos(ventola::kNombresCamposLiquidacion); }, arregloVacio);
+}
+
+val textoTiempoServicio(val tiempo) {
   return protegido(
       [&] {
-        // The core has no clock: the document's date comes from here.
-        const double ahora = val::global("Date").call<double>("now");
-        const ventola::pdf::Options opciones{.creationTimeMs = ahora};
-        return aUint8Array(ventola::pdfLiquidacion(
-            ventola::leerResultadoLiquidacion(desdeJs(resultado)), entradaDesdeJs(entrada),
-            ventola::leerModoEntrega(texto(modo)), opciones));
+        const Json t = desdeJs(tiempo);
+        return val(ventola::textoTiempoServicio(
+            ventola::leerResultadoLiquidacion(Json{{"tiempo", t}}).tiempo));
       },
-      [] { return val::global("Uint8Array").new_(0); });
+      textoVacio);
 }
 
 }  // namespace
@@ -133,4 +130,6 @@ EMSCRIPTEN_BINDINGS(liquidacion) {
   function("estadoLiquidacion", &estadoLiquidacion);
   function("opcionesLiquidacion", &opcionesLiquidacion);
   function("pdfLiquidacion", &pdfLiquidacion);
+  function("camposLiquidacion", &camposLiquidacion);
+  function("textoTiempoServicio", &textoTiempoServicio);
 }

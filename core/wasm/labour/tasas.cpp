@@ -41,10 +41,11 @@ Json lista(std::span<const ventola::ReferenciaLegal> filas) {
 val referenciasLegales() {
   return protegido(
       [] {
-        return aJs(Json{{"liquidacion", lista(ventola::referenciasLiquidacion())},
-                        {"horasExtra", lista(ventola::referenciasHorasExtra())},
-                        {"nomina", lista(ventola::referenciasNomina())},
-                        {"proforma", lista(ventola::referenciasProforma())}});
+        Json salida = Json::object();
+        for (const auto& h : ventola::referenciasLegales()) {
+          salida[std::string(h.clave)] = lista(h.lista());
+        }
+        return aJs(salida);
       },
       objetoVacio);
 }

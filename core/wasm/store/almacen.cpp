@@ -10,6 +10,17 @@ using emscripten::val;
 using ventola::Json;
 using namespace ventola::wasm;
 
+val clavesListas() {
+  return protegido(
+      [] {
+        Json salida = Json::array();
+        for (const auto& l : ventola::clavesListas())
+          salida.push_back(Json{{"clave", l.clave}, {"tope", l.tope}});
+        return aJs(salida);
+      },
+      arregloVacio);
+}
+
 val clavesRespaldo() {
   return protegido([] { return listaTextos(ventola::clavesRespaldo()); }, arregloVacio);
 }
@@ -86,6 +97,7 @@ val nombreRespaldo(val hoy) {
 
 EMSCRIPTEN_BINDINGS(almacen) {
   using emscripten::function;
+  function("clavesListas", &clavesListas);
   function("clavesRespaldo", &clavesRespaldo);
   function("cargarLista", &cargarLista);
   function("guardarRegistro", &guardarRegistro);

@@ -1,9 +1,17 @@
 // The Local store's rules; lib/platform does the reading and writing.
-import type { Escritura } from './generated/ventola.mjs';
+import type { ClaveLista, Escritura, TopeLista } from './generated/ventola.mjs';
 import { core } from './modulo';
 import { fechaHoy } from './redaccion';
 
-export type { Escritura };
+export type { ClaveLista, Escritura, TopeLista };
+
+let topes: readonly TopeLista[] | undefined;
+
+/** The thirteen record lists with their caps, in backup order. */
+export function clavesListas(): readonly TopeLista[] {
+	topes ??= Object.freeze(core().clavesListas());
+	return topes;
+}
 
 /** The fourteen keys a backup carries, in backup order. */
 export function clavesRespaldo(): string[] {

@@ -11,11 +11,16 @@ function declarados(): Map<string, number | undefined> {
 	const programa = ts.createProgram([archivo], {
 		module: ts.ModuleKind.ESNext,
 		moduleResolution: ts.ModuleResolutionKind.Bundler,
+		target: ts.ScriptTarget.ES2022,
 		noEmit: true,
-		strict: true
+		strict: true,
+		skipDefaultLibCheck: true,
+		types: []
 	});
-	const errores = ts
-		.getPreEmitDiagnostics(programa)
+	// Only the typings' own files: checking the standard library is slow and not ours.
+	const propios = programa.getSourceFiles().filter((f) => !programa.isSourceFileDefaultLibrary(f));
+	const errores = propios
+		.flatMap((f) => [...programa.getSyntacticDiagnostics(f), ...programa.getSemanticDiagnostics(f)])
 		.map((d) => ts.flattenDiagnosticMessageText(d.messageText, '\n'));
 	expect(errores).toEqual([]);
 	const declaracion = programa
@@ -50,17 +55,22 @@ beforeAll(async () => {
 });
 
 describe('the typings and the module agree', () => {
-	it('declares every embind export, each with the arguments it takes, and nothing else', () => {
-		const tipos = declarados();
-		const reales = exportados(modulo);
-		expect(reales.size).toBeGreaterThan(30);
-		const sinExportar = [...tipos.keys()].filter((n) => !reales.has(n));
-		const sinDeclarar = [...reales.keys()].filter((n) => !tipos.has(n));
-		const otraAridad = [...reales].filter(([n, k]) => tipos.has(n) && tipos.get(n) !== k);
-		expect({ sinExportar, sinDeclarar, otraAridad }).toEqual({
-			sinExportar: [],
-			sinDeclarar: [],
-			otraAridad: []
-		});
-	});
+	// The TypeScript compiler takes a few seconds to start on a busy machine.
+	it(
+		'declares every embind export, each with the arguments it takes, and nothing else',
+		{ timeout: 60_000 },
+		() => {
+			const tipos = declarados();
+			const reales = exportados(modulo);
+			expect(reales.size).toBeGreaterThan(30);
+			const sinExportar = [...tipos.keys()].filter((n) => !reales.has(n));
+			const sinDeclarar = [...reales.keys()].filter((n) => !tipos.has(n));
+			const otraAridad = [...reales].filter(([n, k]) => tipos.has(n) && tipos.get(n) !== k);
+			expect({ sinExportar, sinDeclarar, otraAridad }).toEqual({
+				sinExportar: [],
+				sinDeclarar: [],
+				otraAridad: []
+			});
+		}
+	);
 });

@@ -128,9 +128,7 @@ describe('lists, file names and links through wasm', () => {
 
 	it('names the backup file after the day it was made', () => {
 		expect(nombreRespaldo('2026-07-08')).toBe('ventola-respaldo-2026-07-08.json');
-		expect(nombreRespaldo(fechaHoy(Date.UTC(2026, 0, 2)))).toBe(
-			'ventola-respaldo-2026-01-02.json'
-		);
+		expect(nombreRespaldo(fechaHoy(Date.UTC(2026, 0, 2)))).toBe('ventola-respaldo-2026-01-02.json');
 	});
 
 	it('links the official texts the "Base legal" rows point to', () => {

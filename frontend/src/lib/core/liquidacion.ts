@@ -46,11 +46,33 @@ export function opcionesLiquidacion(): OpcionesLiquidacion {
 	return opcionesLiq;
 }
 
-/** The report "Liquidación referencial" as PDF bytes; 'imprimir' marks it to print on opening. */
+/**
+ * The report "Liquidación referencial" as PDF bytes; 'imprimir' marks it to
+ * print on opening. null when it could not be made (the reason is on the console).
+ */
 export function pdfLiquidacion(
 	resultado: ResultadoLiquidacion,
 	entrada: Partial<EntradaLiquidacion>,
 	modo: 'descargar' | 'compartir' | 'imprimir' = 'descargar'
-): Uint8Array {
-	return core().pdfLiquidacion(resultado, entrada, modo);
+): Uint8Array | null {
+	try {
+		return core().pdfLiquidacion(resultado, entrada, modo);
+	} catch (error) {
+		// A value the module cannot even read (a BigInt, a throwing getter) fails here.
+		console.error('pdfLiquidacion:', error);
+		return null;
+	}
+}
+
+let campos: readonly string[] | undefined;
+
+/** The form's member names as the core declares them, once for every layer. */
+export function camposLiquidacion(): readonly string[] {
+	campos ??= Object.freeze(core().camposLiquidacion());
+	return campos;
+}
+
+/** Length of service as the screen and the report print it: "(3a 3m 15d)". */
+export function textoTiempoServicio(tiempo: TiempoServicio): string {
+	return core().textoTiempoServicio(tiempo);
 }
