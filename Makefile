@@ -27,6 +27,8 @@ wasm:
 	mkdir -p $(GENERADO)
 	cp $(BUILD)/wasm/ventola.mjs $(BUILD)/wasm/ventola.wasm $(GENERADO)/
 	cd core/wasm && cp --parents $$(find . -name '*.d.mts') $(CURDIR)/$(GENERADO)/
+	node core/scripts/listas.mjs $(BUILD)/wasm > $(GENERADO)/listas.json.tmp
+	mv $(GENERADO)/listas.json.tmp $(GENERADO)/listas.json
 
 frontend: wasm
 	cd frontend && npm run build

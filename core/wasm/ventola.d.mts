@@ -1,37 +1,35 @@
 // Types of the Emscripten glue: the module is the sum of its binding files,
 // each typed in the .d.mts beside it. `make wasm` copies them all.
-import type { ModuloFeriados } from "./calc/feriados.mjs";
-import type { ModuloNumeros } from "./common/numeros.mjs";
-import type { ModuloRedaccion } from "./documents/redaccion.mjs";
-import type { ModuloRegistro } from "./frame/registro.mjs";
-import type { ModuloLiquidacion } from "./labour/liquidacion.mjs";
-import type { ModuloTasas } from "./labour/tasas.mjs";
-import type { ModuloAlmacen } from "./store/almacen.mjs";
-import type { ModuloPrefill } from "./store/prefill.mjs";
+import type { ModuloFeriados } from './calc/feriados.mjs';
+import type { ModuloNumeros } from './common/numeros.mjs';
+import type { ModuloRedaccion } from './documents/redaccion.mjs';
+import type { ModuloRegistro } from './frame/registro.mjs';
+import type { ModuloLiquidacion } from './labour/liquidacion.mjs';
+import type { ModuloTasas } from './labour/tasas.mjs';
+import type { ModuloAlmacen } from './store/almacen.mjs';
+import type { ModuloPrefill } from './store/prefill.mjs';
 
-export type * from "./calc/feriados.mjs";
-export type * from "./common/numeros.mjs";
-export type * from "./documents/redaccion.mjs";
-export type * from "./frame/registro.mjs";
-export type * from "./labour/liquidacion.mjs";
-export type * from "./labour/tasas.mjs";
-export type * from "./store/almacen.mjs";
-export type * from "./store/prefill.mjs";
+export type * from './calc/feriados.mjs';
+export type * from './common/numeros.mjs';
+export type * from './documents/redaccion.mjs';
+export type * from './frame/registro.mjs';
+export type * from './labour/liquidacion.mjs';
+export type * from './labour/tasas.mjs';
+export type * from './store/almacen.mjs';
+export type * from './store/prefill.mjs';
 
 export type ModuloVentola = ModuloRegistro &
-  ModuloNumeros &
-  ModuloTasas &
-  ModuloRedaccion &
-  ModuloAlmacen &
-  ModuloPrefill &
-  ModuloFeriados &
-  ModuloLiquidacion;
+	ModuloNumeros &
+	ModuloTasas &
+	ModuloRedaccion &
+	ModuloAlmacen &
+	ModuloPrefill &
+	ModuloFeriados &
+	ModuloLiquidacion;
 
 export interface OpcionesModulo {
-  wasmBinary?: ArrayBuffer | Uint8Array;
-  locateFile?: (ruta: string) => string;
+	wasmBinary?: ArrayBuffer | Uint8Array;
+	locateFile?: (ruta: string) => string;
 }
 
-export default function crearModuloVentola(
-  opciones?: OpcionesModulo,
-): Promise<ModuloVentola>;
+export default function crearModuloVentola(opciones?: OpcionesModulo): Promise<ModuloVentola>;

@@ -1,4 +1,4 @@
 export interface ModuloNumeros {
-  leerNumero(valor: unknown): number;
-  redondearCentavos(x: number): number;
+	leerNumero(valor: unknown): number;
+	redondearCentavos(x: number): number;
 }

@@ -1,5 +1,6 @@
 // The Local store's rules; lib/platform does the reading and writing.
 import type { ClaveLista, Escritura, TopeLista } from './generated/ventola.mjs';
+import listasDelModulo from './generated/listas.json';
 import { core } from './modulo';
 import { fechaHoy } from './redaccion';
 
@@ -12,6 +13,12 @@ export function clavesListas(): readonly TopeLista[] {
 	topes ??= Object.freeze(core().clavesListas());
 	return topes;
 }
+
+/**
+ * clavesListas() as `make wasm` wrote it from the same module: there to name
+ * lists while modules load, before iniciarCore has resolved.
+ */
+export const listasCompiladas: readonly TopeLista[] = Object.freeze(listasDelModulo as TopeLista[]);
 
 /** The fourteen keys a backup carries, in backup order. */
 export function clavesRespaldo(): string[] {
