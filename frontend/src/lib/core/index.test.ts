@@ -16,6 +16,7 @@ import {
 	leerRecientes,
 	listaComas,
 	montoEnLetras,
+	nombreArchivo,
 	nombreRespaldo,
 	redondearCentavos,
 	referenciasLegales,
@@ -124,6 +125,10 @@ describe('lists, file names and links through wasm', () => {
 		[42, []]
 	])('listaComas(%j)', (texto, piezas) => {
 		expect((listaComas as (t: unknown) => string[])(texto)).toEqual(piezas);
+	});
+
+	it('names the files it hands over', () => {
+		expect(nombreArchivo('liquidacion')).toBe('liquidacion-ventola.pdf');
 	});
 
 	it('names the backup file after the day it was made', () => {
