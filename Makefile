@@ -25,7 +25,10 @@ wasm:
 	emcmake cmake -S core -B $(BUILD)/wasm -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)/wasm -j$(JOBS)
 	mkdir -p $(GENERADO)
-	cp $(BUILD)/wasm/ventola.mjs $(BUILD)/wasm/ventola.wasm core/wasm/ventola.d.mts $(GENERADO)/
+	cp $(BUILD)/wasm/ventola.mjs $(BUILD)/wasm/ventola.wasm $(GENERADO)/
+	cd core/wasm && cp --parents $$(find . -name '*.d.mts') $(CURDIR)/$(GENERADO)/
+	node core/scripts/listas.mjs $(BUILD)/wasm > $(GENERADO)/listas.json.tmp
+	mv $(GENERADO)/listas.json.tmp $(GENERADO)/listas.json
 
 frontend: wasm
 	cd frontend && npm run build

@@ -10,7 +10,10 @@ import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { performance } from "node:perf_hooks";
 
-const raiz = fileURLToPath(new URL("../../build/wasm/", import.meta.url));
+// VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
+const raiz = process.env.VENTOLA_WASM
+  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
+  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
 const { default: crearModuloVentola } = await import(`${raiz}ventola.mjs`);
 const modulo = await crearModuloVentola({
   wasmBinary: readFileSync(`${raiz}ventola.wasm`),

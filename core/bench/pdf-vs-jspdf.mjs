@@ -10,7 +10,10 @@ import { fileURLToPath } from "node:url";
 import { performance } from "node:perf_hooks";
 import { jsPDF } from "jspdf";
 
-const raiz = fileURLToPath(new URL("../../build/wasm/", import.meta.url));
+// VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
+const raiz = process.env.VENTOLA_WASM
+  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
+  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
 const { default: crearModuloBench } = await import(`${raiz}ventola_bench.mjs`);
 const modulo = await crearModuloBench({
   wasmBinary: readFileSync(`${raiz}ventola_bench.wasm`),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,29 @@ TEST(almacen_test, save_replaces_by_id_newest_first) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.esperado);
     EXPECT_EQ(guardarTodos("ventola:proformas", c.almacenado, c.registros), c.esperado);
+  }
+}
+
+TEST(almacen_test, list_keys_caps_and_backup_order_come_from_one_table) {
+  std::set<std::string_view> claves;
+  for (const TopeLista& l : clavesListas()) {
+    SCOPED_TRACE(std::string(l.clave));
+    EXPECT_TRUE(claves.insert(l.clave).second) << "listed twice";
+    EXPECT_TRUE(l.clave.starts_with("ventola:"));
+    EXPECT_EQ(topeLista(l.clave), l.tope);
+    EXPECT_EQ(l.tope, l.clave == "ventola:movimientos" ? 1000u : 100u);
+  }
+  EXPECT_EQ(claves.size(), 13u);
+  // The backup carries the profile first, then every list in the table's order.
+  const auto respaldo = clavesRespaldo();
+  ASSERT_EQ(respaldo.size(), clavesListas().size() + 1);
+  EXPECT_EQ(respaldo[0], kClaveEmisor);
+  for (std::size_t i = 0; i < clavesListas().size(); ++i) {
+    EXPECT_EQ(respaldo[i + 1], clavesListas()[i].clave);
+  }
+  for (std::string_view otra : {kClaveEmisor, std::string_view("ventola:recientes"),
+                                std::string_view("ventola:"), std::string_view("")}) {
+    EXPECT_EQ(topeLista(otra), std::nullopt) << otra;
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "ventola/json.hpp"
 #include "ventola/liquidacion.hpp"
@@ -28,8 +31,9 @@ TEST(liquidacion_json_test, reads_form_records_leniently) {
        "ninguna", false, 2},
       {R"({"sueldo":"1,5","periodoPrueba":"true","diasVacacionesGozados":[1]})", 0, "", "",
        "sierra_oriente", "ninguna", false, 0},
-      {R"({"sueldo":null,"fechaIngreso":20220315,"motivo":7,"region":null,"proteccion":{}})", 0, "",
-       "", "", "", false, 0},
+      // Texts are read as String(valor) writes them: nothing the record held is lost.
+      {R"({"sueldo":null,"fechaIngreso":20220315,"motivo":7,"region":null,"proteccion":{}})", 0,
+       "20220315", "7", "", "[object Object]", false, 0},
       {R"({})", 0, "", "", "sierra_oriente", "ninguna", false, 0},
       {R"([600,"2022-03-15"])", 0, "", "", "sierra_oriente", "ninguna", false, 0},
       {R"("despido")", 0, "", "", "sierra_oriente", "ninguna", false, 0},
@@ -50,6 +54,43 @@ TEST(liquidacion_json_test, reads_form_records_leniently) {
     ASSERT_FALSE(r.notas.empty());
     EXPECT_TRUE(r.notas.back().starts_with("Plazo:"));
   }
+}
+
+// Every member of the declared list reaches the engine: a member missing from
+// the list would come back as its default here.
+TEST(liquidacion_json_test, every_declared_member_is_read) {
+  const EntradaLiquidacion porDefecto;
+  Json registro = Json::object();
+  for (const CampoLiquidacion& campo : kCamposLiquidacion) {
+    std::visit(
+        [&](auto m) {
+          using Tipo = std::remove_cvref_t<decltype(porDefecto.*m)>;
+          if constexpr (std::is_same_v<Tipo, double>) {
+            registro[std::string(campo.nombre)] = 7;
+          } else if constexpr (std::is_same_v<Tipo, bool>) {
+            registro[std::string(campo.nombre)] = true;
+          } else {
+            registro[std::string(campo.nombre)] = "x";
+          }
+        },
+        campo.miembro);
+  }
+  const EntradaLiquidacion e = leerEntradaLiquidacion(registro);
+  std::set<std::string_view> nombres;
+  for (const CampoLiquidacion& campo : kCamposLiquidacion) {
+    SCOPED_TRACE(std::string(campo.nombre));
+    EXPECT_TRUE(nombres.insert(campo.nombre).second) << "declared twice";
+    std::visit([&](auto m) { EXPECT_NE(e.*m, porDefecto.*m); }, campo.miembro);
+  }
+  // The struct's members are exactly the declared ones, one each.
+  EXPECT_EQ(e.sueldo, 7);
+  EXPECT_EQ(e.diasVacacionesGozados, 7);
+  EXPECT_EQ(e.fechaIngreso, "x");
+  EXPECT_EQ(e.fechaSalida, "x");
+  EXPECT_EQ(e.motivo, "x");
+  EXPECT_EQ(e.region, "x");
+  EXPECT_EQ(e.proteccion, "x");
+  EXPECT_TRUE(e.periodoPrueba && e.decimosMensualizados && e.fondosMensualizados);
 }
 
 TEST(liquidacion_json_test, ignores_members_the_engine_does_not_use) {
@@ -113,9 +154,9 @@ TEST(liquidacion_json_test, rates_passed_in_read_sbu_and_reserve_fund) {
     double sbu, fondos;
   } casos[] = {
       {R"({"sbu":500,"fondosReserva":9})", 500, 9},
-      {R"({"sbu":"470"})", 470, 8.33},
+      {R"({"sbu":"470"})", 470, kTasas.fondosReserva},
       {R"({"fondosReserva":null})", 0, 0},
-      {R"({})", 0, 8.33},
+      {R"({})", 0, kTasas.fondosReserva},
       {R"(null)", kTasas.sbu, kTasas.fondosReserva},
       {R"("2026")", kTasas.sbu, kTasas.fondosReserva},
   };

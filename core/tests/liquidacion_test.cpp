@@ -100,6 +100,18 @@ TEST(liquidacion_test, length_of_service_borrows_thirty_days) {
   }
 }
 
+TEST(liquidacion_test, length_of_service_text) {
+  const struct {
+    TiempoServicio tiempo;
+    std::string esperado;
+  } casos[] = {
+      {tiempoServicio("2022-03-15", "2025-06-30"), "(3a 3m 15d)"},
+      {{0, 0, 0, 0}, "(0a 0m 0d)"},
+      {{12, 11, 29, 4744}, "(12a 11m 29d)"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(textoTiempoServicio(c.tiempo), c.esperado);
+}
+
 TEST(liquidacion_test, decimos_count_from_the_period_start_or_the_entry) {
   const struct {
     std::string caso;
@@ -231,6 +243,10 @@ TEST(liquidacion_test, vacation_accrues_fifteen_days_over_the_last_year) {
       {"2030-01-01", 0, 300.00},  // no seniority days beyond 15
       {"2030-01-01", 5.5, 190.00},
       {"2030-01-01", 40, 0.00},  // more taken than accrued: 0.00, still listed
+      // A negative count is a slip, not days owed on top: 15 days at 20 = 300.00, not 900.00.
+      {"2030-01-01", -30, 300.00},
+      {"2030-01-01", -0.5, 300.00},
+      {"2030-01-01", std::nan(""), 300.00},
   };
   for (const auto& c : casos) {
     const EntradaLiquidacion e{.sueldo = 600,

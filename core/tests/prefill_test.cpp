@@ -2,13 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+
+#include "ventola/liquidacion.hpp"
 
 namespace ventola {
 namespace {
 
 Json leer(std::string_view texto) { return leerJson(texto).value(); }
+
+// Where the core knows a tool's form, a hand-off can only fill members of it;
+// a tool checked field by field has its rule, one taken whole has none.
+TEST(prefill_test, each_row_agrees_with_its_tool) {
+  std::size_t conFormulario = 0;
+  for (const auto& h : herramientasPrefill()) {
+    SCOPED_TRACE(std::string(h.tool));
+    EXPECT_EQ(h.regla != nullptr, h.modo == ModoPrefill::porCampo);
+    if (h.formulario.empty()) continue;
+    ++conFormulario;
+    for (auto campo : h.campos) {
+      EXPECT_NE(std::find(h.formulario.begin(), h.formulario.end(), campo), h.formulario.end())
+          << campo << " is not a member of the form";
+    }
+  }
+  EXPECT_GE(conFormulario, 1u);
+  const HerramientaPrefill* liquidacion = buscarPrefill("liquidacion");
+  ASSERT_NE(liquidacion, nullptr);
+  EXPECT_TRUE(std::equal(liquidacion->formulario.begin(), liquidacion->formulario.end(),
+                         kNombresCamposLiquidacion.begin(), kNombresCamposLiquidacion.end()));
+}
 
 TEST(prefill_test, eleven_tools_with_their_routes_and_modes) {
   std::set<std::string_view> vistos;

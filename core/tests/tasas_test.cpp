@@ -39,7 +39,7 @@ TEST(tasas_test, reference_lists_in_order_with_their_links) {
                   "Art. 195.3", "LOD Art. 51"}));
   EXPECT_EQ(arts(referenciasHorasExtra()), (Arts{"Art. 55"}));
   EXPECT_EQ(arts(referenciasNomina()), (Arts{"Art. 111", "Art. 113", "Art. 196", "IESS"}));
-  EXPECT_EQ(arts(referenciasProforma()), (Arts{"SRI", "IVA 15%"}));
+  EXPECT_EQ(arts(referenciasProforma()), (Arts{"SRI", "IVA " + porcentaje(kTasas.iva)}));
 
   const struct {
     std::span<const ReferenciaLegal> lista;
@@ -49,7 +49,7 @@ TEST(tasas_test, reference_lists_in_order_with_their_links) {
       {referenciasLiquidacion(), "LOD Art. 51", enlaces().leyDiscapacidades},
       {referenciasNomina(), "IESS", enlaces().iess},
       {referenciasProforma(), "SRI", enlaces().sriFacturacion},
-      {referenciasProforma(), "IVA 15%", enlaces().sriFacturacion},
+      {referenciasProforma(), "IVA " + porcentaje(kTasas.iva), enlaces().sriFacturacion},
   };
   // Every row not named here leads to the Código del Trabajo.
   for (auto lista : {referenciasLiquidacion(), referenciasHorasExtra(), referenciasNomina(),
@@ -67,7 +67,37 @@ TEST(tasas_test, reference_lists_in_order_with_their_links) {
   }
   EXPECT_EQ(referenciasLiquidacion()[6].tema,
             "Despido ineficaz (embarazo/lactancia, dirigente sindical): +1 año");
-  EXPECT_EQ(referenciasNomina()[3].tema, "Aporte personal 9.45% y patronal 11.15%");
+}
+
+// Labels carry the table's rates, so next year's table cannot leave a stale label.
+TEST(tasas_test, labels_with_rates_are_written_from_the_table) {
+  EXPECT_EQ(porcentaje(kTasas.iva), etiquetaTasa(kTasas.iva) + "%");
+  const struct {
+    std::span<const ReferenciaLegal> lista;
+    std::size_t fila;
+    std::string esperado;
+  } casos[] = {
+      {referenciasLiquidacion(), 5, "Fondos de reserva (" + porcentaje(kTasas.fondosReserva) + ")"},
+      {referenciasNomina(), 2, "Fondos de reserva (" + porcentaje(kTasas.fondosReserva) + ")"},
+      {referenciasNomina(), 3,
+       "Aporte personal " + porcentaje(kTasas.iessPersonal) + " y patronal " +
+           porcentaje(kTasas.iessPatronal)},
+      {referenciasProforma(), 1, "IVA " + porcentaje(kTasas.iva)},
+  };
+  for (const auto& c : casos) {
+    const ReferenciaLegal& r = c.lista[c.fila];
+    EXPECT_TRUE(r.tema == c.esperado || r.art == c.esperado) << r.art << " " << r.tema;
+  }
+}
+
+TEST(tasas_test, every_tool_list_is_registered_once) {
+  std::set<std::string_view> claves;
+  for (const auto& h : referenciasLegales()) {
+    EXPECT_TRUE(claves.insert(h.clave).second) << h.clave;
+    EXPECT_FALSE(h.lista().empty()) << h.clave;
+  }
+  EXPECT_EQ(claves,
+            (std::set<std::string_view>{"liquidacion", "horasExtra", "nomina", "proforma"}));
 }
 
 TEST(tasas_test, links_are_distinct_https_addresses) {

@@ -6,8 +6,11 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <exception>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ventola/json.hpp"
@@ -41,11 +44,66 @@ inline std::string texto(const val& v) {
 
 inline double numero(const val& v) { return v.isNumber() ? v.as<double>() : 0.0; }
 
+inline val nulo() { return val::null(); }
+inline val arregloVacio() { return val::array(); }
+inline val objetoVacio() { return val::object(); }
+inline val textoVacio() { return val(std::string()); }
+inline val textoONulo(const std::optional<std::string>& t) { return t ? val(*t) : val::null(); }
+
+/// The named members of a form object as JSON, without a JSON.stringify round
+/// trip: the screens call per keystroke. Only numbers, texts and yes/no values
+/// cross; anything else reads as null, like any value the core cannot use.
+inline Json miembrosDesdeJs(const val& objeto, std::span<const std::string_view> nombres) {
+  Json j = Json::object();
+  if (objeto.isNull() || objeto.isUndefined()) return j;
+  for (auto nombre : nombres) {
+    const val v = objeto[std::string(nombre)];
+    if (v.isUndefined()) continue;
+    if (v.isNumber()) {
+      j[std::string(nombre)] = v.as<double>();
+    } else if (v.isString()) {
+      j[std::string(nombre)] = v.as<std::string>();
+    } else if (v.isTrue() || v.isFalse()) {
+      j[std::string(nombre)] = v.isTrue();
+    } else {
+      j[std::string(nombre)] = nullptr;
+    }
+  }
+  return j;
+}
+
+/// A list of texts as a JavaScript array.
+template <class Lista>
+val listaTextos(const Lista& lista) {
+  Json salida = Json::array();
+  for (const auto& t : lista) salida.push_back(std::string(t));
+  return aJs(salida);
+}
+
 /// Bytes as a Uint8Array of their own: a view into the wasm heap would be
 /// invalidated by the next allocation.
 inline val aUint8Array(const std::vector<std::uint8_t>& bytes) {
   const val vista = val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
   return val::global("Uint8Array").new_(vista);
+}
+
+/// A document generator's bytes, or null when it failed: a failure is never
+/// delivered as an empty file. The reason goes to the console for whoever
+/// looks into it.
+template <class F>
+val documentoProtegido(const char* exportacion, F&& generar) {
+  std::string motivo;
+  try {
+    const std::vector<std::uint8_t> bytes = generar();
+    if (!bytes.empty()) return aUint8Array(bytes);
+    motivo = "el documento quedó vacío";
+  } catch (const std::exception& e) {
+    motivo = e.what();
+  } catch (...) {
+    motivo = "error desconocido";
+  }
+  val::global("console").call<void>("error", std::string(exportacion) + ": " + motivo);
+  return val::null();
 }
 
 /// Every export answers something sensible even if the core fails inside:

@@ -16,7 +16,18 @@ namespace ventola {
 
 inline constexpr std::string_view kClaveEmisor = "ventola:emisor";
 
-/// The fourteen keys a backup carries, in the backup order.
+/// A record list of the store and how many records it keeps.
+struct TopeLista {
+  std::string_view clave;
+  std::size_t tope;
+};
+
+/// The thirteen record lists with their caps, in backup order: one row per
+/// tool that saves records, the only place a list key is written.
+std::span<const TopeLista> clavesListas();
+
+/// The fourteen keys a backup carries, in the backup order: the issuer
+/// profile, then the record lists.
 std::span<const std::string_view> clavesRespaldo();
 
 /// The cap of a record list key: 1000 for "ventola:movimientos", 100 for the

@@ -16,11 +16,17 @@ enum class ModoPrefill {
   porCampo,  // each accepted field is taken only when it passes the tool's checks
 };
 
+/// A tool's own checks, copying what passes from `campos` into `formulario`.
+using ReglaPrefill = void (*)(Json& formulario, const Json& campos);
+
+/// A tool's prefill rule; each lives beside its tool and has one row in the table.
 struct HerramientaPrefill {
   std::string_view tool;  // identifier, e.g. "liquidacion"
   std::string_view ruta;  // e.g. "/liquidacion"
   ModoPrefill modo;
-  std::span<const std::string_view> campos;  // the form fields it accepts
+  std::span<const std::string_view> campos;           // the form fields it accepts
+  ReglaPrefill regla = nullptr;                       // porCampo: the tool's checks
+  std::span<const std::string_view> formulario = {};  // the form's members, where the core has them
 };
 
 /// The eleven tools that accept a hand-off, in the assistant's table order.

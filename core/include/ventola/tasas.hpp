@@ -46,16 +46,30 @@ struct Enlaces {
 const Enlaces& enlaces();
 
 /// One line of the "Base legal" panel; `url` is always filled (the Código
-/// del Trabajo link unless the row says otherwise).
+/// del Trabajo link unless the row says otherwise). A rate in `art` or `tema`
+/// is written from kTasas, never as a figure of its own.
 struct ReferenciaLegal {
-  std::string_view art;
-  std::string_view tema;
+  std::string art;
+  std::string tema;
   std::string_view url;
 };
 
-std::span<const ReferenciaLegal> referenciasLiquidacion();
-std::span<const ReferenciaLegal> referenciasHorasExtra();
-std::span<const ReferenciaLegal> referenciasNomina();
-std::span<const ReferenciaLegal> referenciasProforma();
+// Each tool's list lives beside the tool, in panel order.
+std::span<const ReferenciaLegal> referenciasLiquidacion();  // labour/liquidacion_referencias.cpp
+std::span<const ReferenciaLegal> referenciasHorasExtra();   // labour/horas_extra_referencias.cpp
+std::span<const ReferenciaLegal> referenciasNomina();       // labour/nomina_referencias.cpp
+std::span<const ReferenciaLegal> referenciasProforma();     // documents/proforma_referencias.cpp
+
+/// A tool's "Base legal" list under the name the interface knows it by.
+struct ReferenciasHerramienta {
+  std::string_view clave;  // e.g. "horasExtra"
+  std::span<const ReferenciaLegal> (*lista)();
+};
+
+/// Every tool's list, one row per tool.
+std::span<const ReferenciasHerramienta> referenciasLegales();
+
+/// A rate as a percentage inside a label: porcentaje(kTasas.iva) == "15%".
+std::string porcentaje(double tasa);
 
 }  // namespace ventola

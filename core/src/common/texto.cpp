@@ -1,38 +1,6 @@
 #include "ventola/texto.hpp"
 
-#include <cstdint>
-
 namespace ventola {
-
-namespace {
-
-struct Caracter {
-  char32_t punto;
-  std::size_t largo;  // bytes taken from the input; 1 for a stray byte
-  bool valido;
-};
-
-Caracter leerCaracter(std::string_view s, std::size_t i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  auto continuacion = [&](std::size_t k) {
-    return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-  };
-  auto bits = [&](std::size_t k) { return static_cast<char32_t>(s[i + k] & 0x3F); };
-  if (b0 < 0x80) return {b0, 1, true};
-  if ((b0 & 0xE0) == 0xC0 && b0 >= 0xC2 && continuacion(1)) {
-    return {(static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1), 2, true};
-  }
-  if ((b0 & 0xF0) == 0xE0 && continuacion(1) && continuacion(2)) {
-    char32_t cp = (static_cast<char32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
-    if (cp >= 0x800) return {cp, 3, true};
-  }
-  if ((b0 & 0xF8) == 0xF0 && continuacion(1) && continuacion(2) && continuacion(3)) {
-    char32_t cp =
-        (static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
-    if (cp >= 0x10000 && cp <= 0x10FFFF) return {cp, 4, true};
-  }
-  return {b0, 1, false};
-}
 
 void escribirUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -51,6 +19,8 @@ void escribirUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+namespace {
 
 char32_t minuscula(char32_t cp) {
   if (cp >= U'A' && cp <= U'Z') return cp + 0x20;
@@ -98,12 +68,8 @@ std::string minusculas(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const Caracter c = leerCaracter(utf8, i);
-    if (c.valido) {
-      escribirUtf8(out, minuscula(c.punto));
-    } else {
-      out += utf8[i];  // keep stray bytes as they are rather than lose them
-    }
+    const CaracterUtf8 c = leerUtf8(utf8, i);
+    escribirUtf8(out, minuscula(c.punto));
     i += c.largo;
   }
   return out;
@@ -112,7 +78,7 @@ std::string minusculas(std::string_view utf8) {
 std::string_view recortar(std::string_view utf8) {
   std::size_t inicio = 0;
   while (inicio < utf8.size()) {
-    const Caracter c = leerCaracter(utf8, inicio);
+    const CaracterUtf8 c = leerUtf8(utf8, inicio);
     if (!c.valido || !esEspacio(c.punto)) break;
     inicio += c.largo;
   }
@@ -121,7 +87,7 @@ std::string_view recortar(std::string_view utf8) {
     // Step back to the start of the last character.
     std::size_t k = fin - 1;
     while (k > inicio && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80) --k;
-    const Caracter c = leerCaracter(utf8, k);
+    const CaracterUtf8 c = leerUtf8(utf8, k);
     if (!c.valido || k + c.largo != fin || !esEspacio(c.punto)) break;
     fin = k;
   }

@@ -115,6 +115,11 @@ TiempoServicio tiempoServicio(std::string_view fechaIngreso, std::string_view fe
   return tiempoDe(periodoDe(fechaIngreso, fechaSalida));
 }
 
+std::string textoTiempoServicio(const TiempoServicio& t) {
+  return "(" + std::to_string(t.anios) + "a " + std::to_string(t.meses) + "m " +
+         std::to_string(t.dias) + "d)";
+}
+
 ResultadoLiquidacion calcularLiquidacion(const EntradaLiquidacion& e, const TasasLegales& tasas) {
   ResultadoLiquidacion r;
   auto linea = [&r](std::string_view concepto, double monto) {
@@ -139,7 +144,9 @@ ResultadoLiquidacion calcularLiquidacion(const EntradaLiquidacion& e, const Tasa
   // Fifteen days a year, accrued over the last year only: no seniority days,
   // nothing carried over.
   const double diasAcumulados = 15 * (std::min(totalDias, kDiasAnio) / kDiasAnio);
-  const double diasDebidos = std::max(0.0, diasAcumulados - e.diasVacacionesGozados);
+  // A negative count of days taken is a typing slip, not days owed on top.
+  const double gozados = std::max(0.0, e.diasVacacionesGozados);
+  const double diasDebidos = std::max(0.0, diasAcumulados - gozados);
   linea(kVacaciones, (sueldo / 30) * diasDebidos);
 
   // The reserve fund is owed from the second year on, for the whole time

@@ -6,33 +6,11 @@
 #include <limits>
 
 #include "ventola/liquidacion.hpp"
-#include "ventola/numeros.hpp"
+#include "ventola/miembros.hpp"
 
 namespace ventola {
 
 namespace {
-
-const Json* miembro(const Json& objeto, std::string_view nombre) {
-  if (!objeto.is_object()) return nullptr;
-  const auto it = objeto.find(nombre);
-  return it == objeto.end() ? nullptr : &*it;
-}
-
-double numeroDe(const Json& objeto, std::string_view nombre) {
-  const Json* v = miembro(objeto, nombre);
-  return v ? leerCampo(*v) : 0.0;
-}
-
-std::string textoDe(const Json& objeto, std::string_view nombre, std::string_view siFalta = "") {
-  const Json* v = miembro(objeto, nombre);
-  if (!v) return std::string(siFalta);
-  return v->is_string() ? v->get<std::string>() : std::string();
-}
-
-bool siNoDe(const Json& objeto, std::string_view nombre) {
-  const Json* v = miembro(objeto, nombre);
-  return v && v->is_boolean() && v->get<bool>();
-}
 
 // Whole counts of a result read back; out-of-range values clamp instead of
 // overflowing.
@@ -43,21 +21,38 @@ Entero enteroDe(const Json& objeto, std::string_view nombre) {
   return static_cast<Entero>(std::trunc(std::clamp(v, -kMax, kMax)));
 }
 
+template <class... F>
+struct Sobrecarga : F... {
+  using F::operator()...;
+};
+template <class... F>
+Sobrecarga(F...) -> Sobrecarga<F...>;
+
+struct EscritorJson {
+  static Json objeto() { return Json::object(); }
+  static Json lista() { return Json::array(); }
+  static Json texto(const std::string& s) { return s; }
+  static Json numero(double x) { return x; }
+  static void poner(Json& o, MiembroResultado m, Json v) {
+    o[std::string(kNombresResultado[static_cast<std::size_t>(m)])] = std::move(v);
+  }
+  static void agregar(Json& l, std::size_t, Json v) { l.push_back(std::move(v)); }
+};
+
 }  // namespace
 
 EntradaLiquidacion leerEntradaLiquidacion(const Json& registro) {
-  const EntradaLiquidacion porDefecto;
-  EntradaLiquidacion e;
-  e.sueldo = numeroDe(registro, "sueldo");
-  e.fechaIngreso = textoDe(registro, "fechaIngreso");
-  e.fechaSalida = textoDe(registro, "fechaSalida");
-  e.motivo = textoDe(registro, "motivo");
-  e.region = textoDe(registro, "region", porDefecto.region);
-  e.proteccion = textoDe(registro, "proteccion", porDefecto.proteccion);
-  e.periodoPrueba = siNoDe(registro, "periodoPrueba");
-  e.decimosMensualizados = siNoDe(registro, "decimosMensualizados");
-  e.fondosMensualizados = siNoDe(registro, "fondosMensualizados");
-  e.diasVacacionesGozados = numeroDe(registro, "diasVacacionesGozados");
+  EntradaLiquidacion e;  // an absent member keeps its default
+  for (const CampoLiquidacion& campo : kCamposLiquidacion) {
+    std::visit(Sobrecarga{
+                   [&](double EntradaLiquidacion::*m) { e.*m = numeroDe(registro, campo.nombre); },
+                   [&](std::string EntradaLiquidacion::*m) {
+                     e.*m = textoDe(registro, campo.nombre, e.*m);
+                   },
+                   [&](bool EntradaLiquidacion::*m) { e.*m = siNoDe(registro, campo.nombre); },
+               },
+               campo.miembro);
+  }
   return e;
 }
 
@@ -65,22 +60,13 @@ TasasLegales leerTasasLiquidacion(const Json& tabla) {
   TasasLegales t = kTasas;
   if (!tabla.is_object()) return t;
   t.sbu = numeroDe(tabla, "sbu");
-  t.fondosReserva = miembro(tabla, "fondosReserva") ? numeroDe(tabla, "fondosReserva") : 8.33;
+  if (miembro(tabla, "fondosReserva")) t.fondosReserva = numeroDe(tabla, "fondosReserva");
   return t;
 }
 
 Json resultadoJson(const ResultadoLiquidacion& r) {
-  Json rubros = Json::array();
-  for (const auto& rubro : r.rubros) {
-    rubros.push_back(Json{{"concepto", rubro.concepto}, {"valor", rubro.valor}});
-  }
-  return Json{{"rubros", std::move(rubros)},
-              {"total", r.total},
-              {"tiempo", Json{{"anios", r.tiempo.anios},
-                              {"meses", r.tiempo.meses},
-                              {"dias", r.tiempo.dias},
-                              {"totalDias", r.tiempo.totalDias}}},
-              {"notas", r.notas}};
+  EscritorJson e;
+  return escribirResultado(r, e);
 }
 
 ResultadoLiquidacion leerResultadoLiquidacion(const Json& resultado) {

@@ -26,15 +26,13 @@ std::vector<std::uint8_t> pdfLiquidacion(const ResultadoLiquidacion& resultado,
   pdf::Document doc(opciones);
   bandaEncabezado(doc, "Liquidación referencial");
 
-  const auto& t = resultado.tiempo;
   doc.fontSizeSet(10);
   doc.textColorSet(pdf::gris(110));
   doc.textWrite("Motivo: " + oGuion(etiquetaMotivoPdf(entrada.motivo)) +
                     ".    Sueldo: " + textoDinero(entrada.sueldo),
                 kMargen, 32);
   doc.textWrite("Periodo: " + oGuion(entrada.fechaIngreso) + " a " + oGuion(entrada.fechaSalida) +
-                    "  (" + std::to_string(t.anios) + "a " + std::to_string(t.meses) + "m " +
-                    std::to_string(t.dias) + "d)",
+                    "  " + textoTiempoServicio(resultado.tiempo),
                 kMargen, 37);
 
   double y = 48;

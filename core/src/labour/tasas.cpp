@@ -32,50 +32,22 @@ constexpr Enlaces kEnlaces{
     .leyDiscapacidades = VENTOLA_ENLACE_LEY_DISCAPACIDADES,
 };
 
-constexpr std::string_view kCodigo = kEnlaces.codigoTrabajo;
-
-// The rate figures inside these texts are fixed wording, not table reads.
-constexpr std::array kLiquidacion{
-    ReferenciaLegal{"Art. 188", "Indemnización por despido intempestivo", kCodigo},
-    ReferenciaLegal{"Art. 185", "Bonificación por desahucio (25% por año)", kCodigo},
-    ReferenciaLegal{"Art. 111", "Décimo tercer sueldo", kCodigo},
-    ReferenciaLegal{"Art. 113", "Décimo cuarto sueldo", kCodigo},
-    ReferenciaLegal{"Art. 71", "Vacaciones no gozadas", kCodigo},
-    ReferenciaLegal{"Art. 196", "Fondos de reserva (8.33%)", kCodigo},
-    ReferenciaLegal{"Art. 195.3",
-                    "Despido ineficaz (embarazo/lactancia, dirigente sindical): +1 año", kCodigo},
-    ReferenciaLegal{"LOD Art. 51", "Discapacidad o a cargo de una: +18 meses",
-                    kEnlaces.leyDiscapacidades},
-};
-
-constexpr std::array kHorasExtra{
-    ReferenciaLegal{"Art. 55", "Recargo por horas suplementarias (50%) y extraordinarias (100%)",
-                    kCodigo},
-};
-
-constexpr std::array kNomina{
-    ReferenciaLegal{"Art. 111", "Décimo tercer sueldo", kCodigo},
-    ReferenciaLegal{"Art. 113", "Décimo cuarto sueldo", kCodigo},
-    ReferenciaLegal{"Art. 196", "Fondos de reserva (8.33%)", kCodigo},
-    ReferenciaLegal{"IESS", "Aporte personal 9.45% y patronal 11.15%", kEnlaces.iess},
-};
-
-constexpr std::array kProforma{
-    ReferenciaLegal{"SRI", "La proforma NO es comprobante de venta autorizado por el SRI",
-                    kEnlaces.sriFacturacion},
-    ReferenciaLegal{"IVA 15%", "Tarifa general vigente (Ley de Régimen Tributario Interno)",
-                    kEnlaces.sriFacturacion},
-};
-
 }  // namespace
 
 std::string etiquetaTasa(double tasa) { return textoNumero(tasa); }
 
 const Enlaces& enlaces() { return kEnlaces; }
 
-std::span<const ReferenciaLegal> referenciasLiquidacion() { return kLiquidacion; }
-std::span<const ReferenciaLegal> referenciasHorasExtra() { return kHorasExtra; }
-std::span<const ReferenciaLegal> referenciasNomina() { return kNomina; }
-std::span<const ReferenciaLegal> referenciasProforma() { return kProforma; }
+std::string porcentaje(double tasa) { return etiquetaTasa(tasa) + "%"; }
+
+std::span<const ReferenciasHerramienta> referenciasLegales() {
+  static constexpr std::array kTabla{
+      ReferenciasHerramienta{"liquidacion", referenciasLiquidacion},
+      ReferenciasHerramienta{"horasExtra", referenciasHorasExtra},
+      ReferenciasHerramienta{"nomina", referenciasNomina},
+      ReferenciasHerramienta{"proforma", referenciasProforma},
+  };
+  return kTabla;
+}
 
 }  // namespace ventola

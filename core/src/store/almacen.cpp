@@ -7,25 +7,30 @@ namespace ventola {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kClavesRespaldo{
-    kClaveEmisor,
-    "ventola:proformas",
-    "ventola:recibos",
-    "ventola:nominas",
-    "ventola:liquidaciones",
-    "ventola:horas",
-    "ventola:cartas",
-    "ventola:cv",
-    "ventola:contratos",
-    "ventola:movimientos",
-    "ventola:finiquitos",
-    "ventola:cobros",
-    "ventola:pagares",
-    "ventola:catalogos",
+constexpr std::size_t kTopeComun = 100;
+constexpr std::size_t kTopeMovimientos = 1000;
+
+constexpr std::array kListas{
+    TopeLista{"ventola:proformas", kTopeComun},
+    TopeLista{"ventola:recibos", kTopeComun},
+    TopeLista{"ventola:nominas", kTopeComun},
+    TopeLista{"ventola:liquidaciones", kTopeComun},
+    TopeLista{"ventola:horas", kTopeComun},
+    TopeLista{"ventola:cartas", kTopeComun},
+    TopeLista{"ventola:cv", kTopeComun},
+    TopeLista{"ventola:contratos", kTopeComun},
+    TopeLista{"ventola:movimientos", kTopeMovimientos},
+    TopeLista{"ventola:finiquitos", kTopeComun},
+    TopeLista{"ventola:cobros", kTopeComun},
+    TopeLista{"ventola:pagares", kTopeComun},
+    TopeLista{"ventola:catalogos", kTopeComun},
 };
 
-constexpr std::size_t kTopeLista = 100;
-constexpr std::size_t kTopeMovimientos = 1000;
+constexpr auto kClavesRespaldo = [] {
+  std::array<std::string_view, kListas.size() + 1> claves{kClaveEmisor};
+  for (std::size_t i = 0; i < kListas.size(); ++i) claves[i + 1] = kListas[i].clave;
+  return claves;
+}();
 
 // An id counts when it is present and not "" (nor null).
 bool idVacio(const Json& id) {
@@ -46,13 +51,13 @@ bool formaValida(std::string_view clave, const Json& valor) {
 
 }  // namespace
 
+std::span<const TopeLista> clavesListas() { return kListas; }
+
 std::span<const std::string_view> clavesRespaldo() { return kClavesRespaldo; }
 
 std::optional<std::size_t> topeLista(std::string_view clave) {
-  if (clave == "ventola:movimientos") return kTopeMovimientos;
-  if (clave == kClaveEmisor) return std::nullopt;
-  if (std::find(kClavesRespaldo.begin(), kClavesRespaldo.end(), clave) != kClavesRespaldo.end()) {
-    return kTopeLista;
+  for (const TopeLista& l : kListas) {
+    if (l.clave == clave) return l.tope;
   }
   return std::nullopt;
 }

@@ -2,38 +2,11 @@
 
 #include "internal.hpp"
 #include "tablas_helvetica.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola::pdf::detail {
 
 namespace {
-
-struct Caracter {
-  char32_t punto;
-  std::size_t largo;
-  bool valido;
-};
-
-Caracter leerUtf8(std::string_view s, std::size_t i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  auto sigue = [&](std::size_t k) {
-    return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-  };
-  auto bits = [&](std::size_t k) { return static_cast<char32_t>(s[i + k] & 0x3F); };
-  if (b0 < 0x80) return {b0, 1, true};
-  if ((b0 & 0xE0) == 0xC0 && b0 >= 0xC2 && sigue(1)) {
-    return {(static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1), 2, true};
-  }
-  if ((b0 & 0xF0) == 0xE0 && sigue(1) && sigue(2)) {
-    const char32_t cp = (static_cast<char32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
-    if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) return {cp, 3, true};
-  }
-  if ((b0 & 0xF8) == 0xF0 && sigue(1) && sigue(2) && sigue(3)) {
-    const char32_t cp =
-        (static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
-    if (cp >= 0x10000 && cp <= 0x10FFFF) return {cp, 4, true};
-  }
-  return {0xFFFD, 1, false};
-}
 
 bool esMarcaCombinante(char32_t cp) { return cp >= 0x0300 && cp <= 0x036F; }
 
@@ -80,7 +53,7 @@ void recorrerWinAnsi(std::string_view utf8, Emitir&& emitir) {
       ++i;
       continue;
     }
-    const Caracter c = leerUtf8(utf8, i);
+    const CaracterUtf8 c = leerUtf8(utf8, i);
     i += c.largo;
     const char32_t cp = c.punto;
     if (esMarcaCombinante(cp)) {

@@ -3,6 +3,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import {
 	buscarHerramientas,
 	cargarLista,
+	enlacesLegales,
 	eliminarRegistro,
 	etiquetaTasa,
 	exportarRespaldo,
@@ -13,7 +14,10 @@ import {
 	iniciarCore,
 	leerNumero,
 	leerRecientes,
+	listaComas,
 	montoEnLetras,
+	nombreArchivo,
+	nombreRespaldo,
 	redondearCentavos,
 	referenciasLegales,
 	registrarReciente,
@@ -109,6 +113,36 @@ describe('money, wording and rates through wasm', () => {
 		expect(tasas()).toMatchObject({ vigencia: '2026', sbu: 482, iessPersonal: 9.45 });
 		expect(etiquetaTasa(tasas().iessPersonal)).toBe('9.45');
 		expect(referenciasLegales().liquidacion.map((r) => r.art)).toHaveLength(8);
+	});
+});
+
+describe('lists, file names and links through wasm', () => {
+	it.each([
+		['Excel, , ventas,', ['Excel', 'ventas']],
+		['  uno ,dos  ', ['uno', 'dos']],
+		[',,, ', []],
+		['', []],
+		[42, []]
+	])('listaComas(%j)', (texto, piezas) => {
+		expect((listaComas as (t: unknown) => string[])(texto)).toEqual(piezas);
+	});
+
+	it('names the files it hands over', () => {
+		expect(nombreArchivo('liquidacion')).toBe('liquidacion-ventola.pdf');
+	});
+
+	it('names the backup file after the day it was made', () => {
+		expect(nombreRespaldo('2026-07-08')).toBe('ventola-respaldo-2026-07-08.json');
+		expect(nombreRespaldo(fechaHoy(Date.UTC(2026, 0, 2)))).toBe('ventola-respaldo-2026-01-02.json');
+	});
+
+	it('links the official texts the "Base legal" rows point to', () => {
+		const enlaces = enlacesLegales();
+		for (const url of Object.values(enlaces)) expect(url).toMatch(/^https:\/\/[^\s]+$/);
+		const liquidacion = referenciasLegales().liquidacion;
+		expect(liquidacion.find((r) => r.art === 'Art. 188')?.url).toBe(enlaces.codigoTrabajo);
+		expect(liquidacion.find((r) => r.art === 'LOD Art. 51')?.url).toBe(enlaces.leyDiscapacidades);
+		expect(referenciasLegales().proforma.every((r) => r.url === enlaces.sriFacturacion)).toBe(true);
 	});
 });
 

@@ -1,14 +1,16 @@
 // The liquidation exports through the real wasm module: the web build must
 // agree with the native one and survive whatever a form or a hand-off holds.
-import { beforeAll, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import {
 	aplicarPrefill,
 	calcularLiquidacion,
+	camposLiquidacion,
 	estadoLiquidacion,
 	herramientasPrefill,
 	iniciarCore,
 	opcionesLiquidacion,
 	pdfLiquidacion,
+	textoTiempoServicio,
 	type EntradaLiquidacion
 } from './index';
 
@@ -27,7 +29,14 @@ const ejemplo: EntradaLiquidacion = {
 	diasVacacionesGozados: 0
 };
 
-const texto = (bytes: Uint8Array) => new TextDecoder('latin1').decode(bytes);
+function texto(bytes: Uint8Array | null): string {
+	if (!bytes) throw new Error('no PDF');
+	return new TextDecoder('latin1').decode(bytes);
+}
+
+afterEach(() => {
+	vi.restoreAllMocks();
+});
 
 describe('calcularLiquidacion', () => {
 	it('gives the worked example as plain values', () => {
@@ -76,6 +85,43 @@ describe('calcularLiquidacion', () => {
 		expect(r.notas.at(-1)).toMatch(/^Plazo: /);
 		expect(Array.isArray(r.rubros)).toBe(true);
 		expect(typeof r.tiempo.totalDias).toBe('number');
+	});
+});
+
+describe('vacation days already taken', () => {
+	// 15 days at $20 a day are owed; a negative count must not add days on top.
+	it.each([
+		[0, 300],
+		[-30, 300],
+		['-30', 300],
+		[5, 200],
+		[30, 0]
+	])('%j days taken leave %d dollars of vacation', (dias, vacaciones) => {
+		const r = calcularLiquidacion({
+			...ejemplo,
+			diasVacacionesGozados: dias
+		});
+		expect(r.rubros.find((x) => x.concepto === 'Vacaciones no gozadas')?.valor).toBe(vacaciones);
+		expect(r.total).toBe(5351.96 - 300 + vacaciones);
+	});
+});
+
+describe('length of service and the form members', () => {
+	it.each([
+		[{ anios: 3, meses: 3, dias: 15, totalDias: 1203 }, '(3a 3m 15d)'],
+		[{ anios: 0, meses: 0, dias: 0, totalDias: 0 }, '(0a 0m 0d)'],
+		[{}, '(0a 0m 0d)'],
+		[null, '(0a 0m 0d)']
+	])('textoTiempoServicio(%j) is %s', (tiempo, esperado) => {
+		expect(textoTiempoServicio(tiempo as never)).toBe(esperado);
+	});
+
+	it('prints the worked example as the screen does', () => {
+		expect(textoTiempoServicio(calcularLiquidacion(ejemplo).tiempo)).toBe('(3a 3m 15d)');
+	});
+
+	it('declares the members the screens send, in form order', () => {
+		expect(camposLiquidacion()).toEqual(Object.keys(ejemplo));
 	});
 });
 
@@ -136,6 +182,18 @@ describe('pdfLiquidacion', () => {
 	it('still answers with bytes for a result of the wrong shape', () => {
 		const bytes = pdfLiquidacion({ rubros: 'x' } as never, null as never);
 		expect(texto(bytes).startsWith('%PDF-')).toBe(true);
+	});
+
+	it('answers null, never an empty file, when the report cannot be made, and says why', () => {
+		const consola = vi.spyOn(console, 'error').mockImplementation(() => {});
+		// JSON cannot hold a BigInt: the result cannot even be read.
+		const ilegible = { ...calcularLiquidacion(ejemplo), total: 10n } as never;
+		expect(pdfLiquidacion(ilegible, ejemplo)).toBeNull();
+		expect(consola.mock.calls.flat().join(' ')).toContain('pdfLiquidacion');
+		// And the module still works afterwards.
+		expect(texto(pdfLiquidacion(calcularLiquidacion(ejemplo), ejemplo)).startsWith('%PDF-')).toBe(
+			true
+		);
 	});
 });
 

@@ -23,7 +23,9 @@ import {
 	guardarRegistro,
 	importarRespaldo,
 	leerEmisor,
-	textoEmisor
+	listasCompiladas,
+	textoEmisor,
+	type ClaveLista as ClaveListaCore
 } from '$lib/core';
 import {
 	escribir,
@@ -35,24 +37,20 @@ import {
 
 export type { ResultadoEscritura };
 
-/** The record lists of the Local store, by the tool's noun. */
-export const listas = {
-	proformas: 'ventola:proformas',
-	recibos: 'ventola:recibos',
-	nominas: 'ventola:nominas',
-	liquidaciones: 'ventola:liquidaciones',
-	horas: 'ventola:horas',
-	cartas: 'ventola:cartas',
-	cv: 'ventola:cv',
-	contratos: 'ventola:contratos',
-	movimientos: 'ventola:movimientos',
-	finiquitos: 'ventola:finiquitos',
-	cobros: 'ventola:cobros',
-	pagares: 'ventola:pagares',
-	catalogos: 'ventola:catalogos'
-} as const;
+/** A record list key of the core: 'ventola:liquidaciones', … */
+export type ClaveLista = ClaveListaCore;
 
-export type ClaveLista = (typeof listas)[keyof typeof listas];
+type Sustantivo<K> = K extends `ventola:${infer N}` ? N : never;
+
+/** The record lists by the tool's noun: listas.liquidaciones === 'ventola:liquidaciones'. */
+export type Listas = { readonly [K in ClaveLista as Sustantivo<K>]: K };
+
+/** The record lists of the Local store, by the tool's noun, from the core's keys. */
+export const listas: Listas = Object.freeze(
+	Object.fromEntries(
+		listasCompiladas.map(({ clave }) => [clave.slice('ventola:'.length), clave])
+	) as Listas
+);
 
 export const claveEmisor = 'ventola:emisor';
 

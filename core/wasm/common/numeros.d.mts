@@ -1,0 +1,4 @@
+export interface ModuloNumeros {
+	leerNumero(valor: unknown): number;
+	redondearCentavos(x: number): number;
+}

@@ -1,0 +1,135 @@
+// The liquidation: engine, form state, the form's choices and its report.
+
+#include "ventola/liquidacion.hpp"
+
+#include <vector>
+
+#include "../puente.hpp"
+#include "ventola/kit.hpp"
+#include "ventola/pdf_liquidacion.hpp"
+
+namespace {
+
+using emscripten::val;
+using ventola::Json;
+using namespace ventola::wasm;
+
+ventola::EntradaLiquidacion entradaDesdeJs(const val& entrada) {
+  return ventola::leerEntradaLiquidacion(
+      miembrosDesdeJs(entrada, ventola::kNombresCamposLiquidacion));
+}
+
+// The screen recomputes on every keystroke: building the result as JavaScript
+// values directly is several times cheaper than a round trip through JSON text.
+struct EscritorJs {
+  static val objeto() { return val::object(); }
+  static val lista() { return val::array(); }
+  static val texto(const std::string& s) { return val(s); }
+  static val numero(double x) { return val(x); }
+  static void poner(val& o, ventola::MiembroResultado m, const val& v) {
+    // Member names are made once; decoding them again on every call costs
+    // more than the computation itself.
+    static const auto kNombres = [] {
+      std::vector<val> nombres;
+      for (auto n : ventola::kNombresResultado) nombres.emplace_back(std::string(n));
+      return nombres;
+    }();
+    o.set(kNombres[static_cast<std::size_t>(m)], v);
+  }
+  static void agregar(val& l, std::size_t i, const val& v) { l.set(i, v); }
+};
+
+val resultadoAJs(const ventola::ResultadoLiquidacion& r) {
+  EscritorJs e;
+  return ventola::escribirResultado(r, e);
+}
+
+// The table in force unless the caller passes one.
+ventola::TasasLegales tasasDe(const val& tabla) {
+  return tabla.isUndefined() ? ventola::kTasas : ventola::leerTasasLiquidacion(desdeJs(tabla));
+}
+
+val calcularLiquidacion(val entrada, val tabla) {
+  return protegido(
+      [&] {
+        return resultadoAJs(ventola::calcularLiquidacion(entradaDesdeJs(entrada), tasasDe(tabla)));
+      },
+      [] { return resultadoAJs({}); });
+}
+
+val estadoLiquidacion(val entrada) {
+  return protegido(
+      [&] {
+        switch (ventola::estadoEntrada(entradaDesdeJs(entrada))) {
+          case ventola::EstadoEntrada::completa:
+            return val("completa");
+          case ventola::EstadoEntrada::salidaNoPosterior:
+            return val("salidaNoPosterior");
+          case ventola::EstadoEntrada::incompleta:
+            break;
+        }
+        return val("incompleta");
+      },
+      [] { return val("incompleta"); });
+}
+
+Json opciones(std::span<const ventola::Opcion> lista) {
+  Json salida = Json::array();
+  for (const auto& o : lista) salida.push_back(Json{{"valor", o.valor}, {"etiqueta", o.etiqueta}});
+  return salida;
+}
+
+val opcionesLiquidacion() {
+  return protegido(
+      [] {
+        Json motivos = Json::array();
+        for (const auto& m : ventola::motivosSalida()) {
+          motivos.push_back(Json{{"valor", m.valor},
+                                 {"etiqueta", m.pantalla},
+                                 {"finiquito", m.finiquito},
+                                 {"pdf", m.pdf},
+                                 {"frase", m.frase}});
+        }
+        return aJs(Json{{"motivos", std::move(motivos)},
+                        {"regiones", opciones(ventola::regiones())},
+                        {"protecciones", opciones(ventola::protecciones())}});
+      },
+      objetoVacio);
+}
+
+val pdfLiquidacion(val resultado, val entrada, val modo) {
+  return documentoProtegido("pdfLiquidacion", [&] {
+    // The core has no clock: the document's date comes from here.
+    const double ahora = val::global("Date").call<double>("now");
+    const ventola::pdf::Options opciones{.creationTimeMs = ahora};
+    return ventola::pdfLiquidacion(ventola::leerResultadoLiquidacion(desdeJs(resultado)),
+                                   entradaDesdeJs(entrada), ventola::leerModoEntrega(texto(modo)),
+                                   opciones);
+  });
+}
+
+val camposLiquidacion() {
+  return protegido([] { return listaTextos(ventola::kNombresCamposLiquidacion); }, arregloVacio);
+}
+
+val textoTiempoServicio(val tiempo) {
+  return protegido(
+      [&] {
+        const Json t = desdeJs(tiempo);
+        return val(ventola::textoTiempoServicio(
+            ventola::leerResultadoLiquidacion(Json{{"tiempo", t}}).tiempo));
+      },
+      textoVacio);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(liquidacion) {
+  using emscripten::function;
+  function("calcularLiquidacion", &calcularLiquidacion);
+  function("estadoLiquidacion", &estadoLiquidacion);
+  function("opcionesLiquidacion", &opcionesLiquidacion);
+  function("pdfLiquidacion", &pdfLiquidacion);
+  function("camposLiquidacion", &camposLiquidacion);
+  function("textoTiempoServicio", &textoTiempoServicio);
+}

@@ -1,0 +1,40 @@
+/** A value to write under a key of the Local store. */
+export interface Escritura {
+	clave: string;
+	texto: string;
+}
+
+/** The Local store's record lists; a test checks this against the core's list. */
+export type ClaveLista =
+	| 'ventola:proformas'
+	| 'ventola:recibos'
+	| 'ventola:nominas'
+	| 'ventola:liquidaciones'
+	| 'ventola:horas'
+	| 'ventola:cartas'
+	| 'ventola:cv'
+	| 'ventola:contratos'
+	| 'ventola:movimientos'
+	| 'ventola:finiquitos'
+	| 'ventola:cobros'
+	| 'ventola:pagares'
+	| 'ventola:catalogos';
+
+/** A record list and how many records it keeps. */
+export interface TopeLista {
+	clave: ClaveLista;
+	tope: number;
+}
+
+export interface ModuloAlmacen {
+	clavesListas(): TopeLista[];
+	clavesRespaldo(): string[];
+	cargarLista(almacenado: string | null): unknown[];
+	guardarRegistro(clave: string, almacenado: string | null, registro: object): string | null;
+	eliminarRegistro(almacenado: string | null, id: string): string | null;
+	leerEmisor(almacenado: string | null): Record<string, unknown> | null;
+	textoEmisor(perfil: object): string | null;
+	exportarRespaldo(almacen: Record<string, string | null>): string;
+	importarRespaldo(texto: string): Escritura[] | null;
+	nombreRespaldo(hoy: string): string;
+}
