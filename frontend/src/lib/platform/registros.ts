@@ -74,7 +74,7 @@ export function guardarEnLista<T extends { id: string }>(
 
 /**
  * The records that saving `registro` would drop past the list's cap, oldest
- * last; [] when the list has room. Found by comparing the list with the core's
+ * first; [] when the list has room. Found by comparing the list with the core's
  * result rather than by knowing the caps, so it follows whatever the core does.
  */
 export function registrosDescartados<T = Record<string, unknown>>(
@@ -89,7 +89,7 @@ export function registrosDescartados<T = Record<string, unknown>>(
 	const reemplazado = registro.id === '' ? -1 : antes.findIndex((r) => r.id === registro.id);
 	const quedan = antes.filter((_, i) => i !== reemplazado);
 	const conservados = cargarLista(despues).length - 1;
-	return quedan.slice(Math.max(0, conservados));
+	return quedan.slice(Math.max(0, conservados)).reverse();
 }
 
 /** Removes the records with this `id`; an empty id changes nothing. */

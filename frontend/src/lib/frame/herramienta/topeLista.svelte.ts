@@ -6,7 +6,7 @@
  */
 
 export interface PreguntaTope {
-	/** A short description of each record the save would remove, oldest last. */
+	/** A short description of each record the save would remove, oldest first. */
 	descartados: string[];
 	/** How many records the list holds now. */
 	total: number;
