@@ -88,18 +88,19 @@ export abstract class PantallaDocumento<F extends Formulario> {
 		);
 	}
 
-	async guardar(): Promise<void> {
+	// The actions are bound, so a screen can hand them to a button as they are.
+	guardar = async (): Promise<void> => {
 		const resultado = await this.#guardarRegistro();
 		if (resultado !== null && avisarGuardado(resultado, this.#def.tituloGuardado)) {
 			this.#soltarBorrador();
 		}
-	}
+	};
 
 	/**
 	 * The document in a delivery mode, with a silent save that the document
 	 * does not wait for.
 	 */
-	entregar(modo: ModoEntrega): void {
+	entregar = (modo: ModoEntrega): void => {
 		if (!this.listo) return;
 		void this.#guardarRegistro().then((resultado) => {
 			// The draft now needs the id the record was saved under.
@@ -108,9 +109,9 @@ export abstract class PantallaDocumento<F extends Formulario> {
 			}
 		});
 		void entregar(this.#generar(modo), this.#def.nombreArchivo, modo);
-	}
+	};
 
-	limpiar(): void {
+	limpiar = (): void => {
 		const antes = $state.snapshot(this.form) as F;
 		const id = this.#id.actual;
 		this.#empezarDeNuevo();
@@ -126,7 +127,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 				}
 			}
 		});
-	}
+	};
 
 	#empezarDeNuevo(): void {
 		this.form = this.#def.formularioInicial();
