@@ -5,29 +5,29 @@ import type { NombreIcono } from './iconos';
 export type ColorAviso =
 	'success' | 'error' | 'warning' | 'info' | 'primary' | 'secondary' | 'neutral';
 
-/** A button in a notice; pressing it runs `accion` and closes the notice. */
-export interface AccionAviso {
-	etiqueta: string;
-	accion: () => void;
-}
-
 export interface DatosAviso {
 	titulo: string;
 	descripcion?: string;
 	/** Lucide name; each colour has a default. */
 	icono?: NombreIcono;
 	color: ColorAviso;
-	accion?: AccionAviso;
+	/** Buttons under the text; each closes the notice once it has run. */
+	acciones?: AccionAviso[];
+}
+
+export interface AccionAviso {
+	etiqueta: string;
+	accion: () => void;
 }
 
 /** How long a notice stays up unless the pointer rests on the notices. */
 export const duracionAviso_ms = 5000;
 
-/**
- * Shows a notice at the bottom right: `avisar({ titulo: 'Recibo guardado', color: 'success' })`.
- * Returns a function that takes it down early.
- */
-export function avisar(aviso: DatosAviso): () => void {
-	const id = toast.custom(Aviso, { componentProps: { aviso }, duration: duracionAviso_ms });
-	return () => toast.dismiss(id);
+/** A notice with buttons stays longer: reading and then choosing takes time. */
+export const duracionAvisoConAcciones_ms = 12_000;
+
+/** Shows a notice at the bottom right: `avisar({ titulo: 'Recibo guardado', color: 'success' })`. */
+export function avisar(aviso: DatosAviso): void {
+	const duration = aviso.acciones?.length ? duracionAvisoConAcciones_ms : duracionAviso_ms;
+	toast.custom(Aviso, { componentProps: { aviso }, duration });
 }

@@ -6,7 +6,6 @@ const avisos: DatosAviso[] = [];
 vi.mock('$lib/frame/avisos', () => ({
 	avisar: (aviso: DatosAviso) => {
 		avisos.push(aviso);
-		return () => {};
 	}
 }));
 const { entregar } = await import('./entrega');

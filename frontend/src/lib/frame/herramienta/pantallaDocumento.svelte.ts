@@ -119,13 +119,15 @@ export abstract class PantallaDocumento<F extends Formulario> {
 			titulo: 'Formulario limpio',
 			descripcion: 'Lo próximo que guardes será un registro nuevo.',
 			color: 'neutral',
-			accion: {
-				etiqueta: 'Deshacer',
-				accion: () => {
-					this.#id.retomar(id);
-					this.form = antes;
+			acciones: [
+				{
+					etiqueta: 'Deshacer',
+					accion: () => {
+						this.#id.retomar(id);
+						this.form = antes;
+					}
 				}
-			}
+			]
 		});
 	};
 
@@ -176,7 +178,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 			titulo: 'Borrador recuperado',
 			descripcion: 'Sigue donde lo dejaste.',
 			color: 'info',
-			accion: { etiqueta: 'Descartar', accion: () => this.#empezarDeNuevo() }
+			acciones: [{ etiqueta: 'Descartar', accion: () => this.#empezarDeNuevo() }]
 		});
 	}
 
