@@ -8,7 +8,7 @@
  * The engine (driver.js) and its styles are not part of the first screen load.
  */
 import type { Config, Driver } from 'driver.js';
-import { escribirTexto, leerTexto, type ClaveAlmacen } from '$lib/platform/almacen';
+import { claves, escribirTexto, leerTexto } from '$lib/platform/almacen';
 
 export interface PasoGuia {
 	/** `[data-guia="…"]`; a step without it is an introduction in the middle of the screen. */
@@ -22,7 +22,7 @@ export interface PasoGuia {
 }
 
 /** Holds "1" once a tour has started by itself, on any screen. */
-export const claveTourVisto: ClaveAlmacen = 'ventola:tour-visto';
+export const claveTourVisto = claves.tourVisto;
 export const retrasoPrimerRecorrido_ms = 700;
 
 const pasoAsistente = '[data-guia="asistente"]';

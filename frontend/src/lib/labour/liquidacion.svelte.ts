@@ -1,6 +1,6 @@
 /**
  * The liquidation screen's state: the form with its defaults, the live
- * result computed by the core, and the actions on it.
+ * result computed by the core, and the document actions of every document screen.
  *
  *   const pantalla = new PantallaLiquidacion();
  *   pantalla.form.sueldo = 600;            pantalla.resultado updates at once
@@ -11,14 +11,15 @@
 import {
 	calcularLiquidacion,
 	estadoLiquidacion,
+	leerNumero,
 	nombreArchivo,
 	pdfLiquidacion,
 	type EntradaLiquidacion
 } from '$lib/core';
-import { avisarGuardado, avisarSiNoGuardado } from '$lib/platform/avisoGuardado';
-import { entregar, type ModoEntrega } from '$lib/platform/entrega';
-import { IdRegistro } from '$lib/platform/idRegistro';
-import { guardarEnLista, listas } from '$lib/platform/registros';
+import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
+import type { ModoEntrega } from '$lib/platform/entrega';
+import { dineroPantalla } from '$lib/platform/moneda';
+import { listas } from '$lib/platform/registros';
 
 /**
  * The form. Number fields hold '' once erased; a hand-off may add members of
@@ -41,35 +42,35 @@ export function formularioInicial(): FormularioLiquidacion {
 	};
 }
 
-export class PantallaLiquidacion {
-	form = $state<FormularioLiquidacion>(formularioInicial());
+/** "Sueldo $600,00, 2022-03-15 a 2025-06-30", as the history lists it. */
+export function describirLiquidacion(registro: Record<string, unknown>): string {
+	const texto = (valor: unknown) => (typeof valor === 'string' && valor !== '' ? valor : '—');
+	const sueldo = dineroPantalla(leerNumero(registro.sueldo as number | string));
+	return `Sueldo ${sueldo}, ${texto(registro.fechaIngreso)} a ${texto(registro.fechaSalida)}`;
+}
+
+export class PantallaLiquidacion extends PantallaDocumento<FormularioLiquidacion> {
 	readonly estado = $derived(estadoLiquidacion(this.form));
 	readonly resultado = $derived(this.estado === 'completa' ? calcularLiquidacion(this.form) : null);
-	#id = new IdRegistro();
 
-	/** Saves the form as a record; the same open screen always saves the same record. */
-	#guardarRegistro() {
-		return guardarEnLista(listas.liquidaciones, {
-			...$state.snapshot(this.form),
-			id: this.#id.asegurar()
+	constructor() {
+		super({
+			tool: 'liquidacion',
+			lista: listas.liquidaciones,
+			formularioInicial,
+			tituloGuardado: 'Liquidación guardada',
+			nombreArchivo: nombreArchivo('liquidacion'),
+			describir: describirLiquidacion
 		});
 	}
 
-	guardar(): void {
-		avisarGuardado(this.#guardarRegistro(), 'Liquidación guardada');
+	get listo(): boolean {
+		return this.resultado !== null;
 	}
 
-	/** The report in a delivery mode, with a silent save that does not wait for it. */
-	entregar(modo: ModoEntrega): void {
+	protected documento(modo: ModoEntrega): Uint8Array | null {
 		const resultado = this.resultado;
-		if (!resultado) return;
-		const copia = $state.snapshot(this.form);
-		avisarSiNoGuardado(this.#guardarRegistro());
-		void entregar(pdfLiquidacion(resultado, copia, modo), nombreArchivo('liquidacion'), modo);
-	}
-
-	limpiar(): void {
-		this.form = formularioInicial();
-		this.#id.reiniciar();
+		if (!resultado) return null;
+		return pdfLiquidacion(resultado, $state.snapshot(this.form), modo);
 	}
 }

@@ -8,13 +8,23 @@
  *   escribir(clave, valor): ResultadoEscritura        'hecho' | 'lleno' | 'no-disponible'
  *   escribirTexto(clave, valor): boolean              for values whose loss does not matter
  *   escribirVarios(escrituras): ResultadoEscritura    all or nothing
+ *   quitar(clave): boolean
+ *
+ * Every key lives here, except the record lists, whose keys the core names.
  */
 
-/** Keys of the Local store used by the frame. */
+/** Keys of the Local store outside the record lists. */
 export const claves = {
+	emisor: 'ventola:emisor',
 	recientes: 'ventola:recientes',
-	tema: 'ventola:tema'
+	tema: 'ventola:tema',
+	tourVisto: 'ventola:tour-visto'
 } as const;
+
+/** The open form of a document screen, kept between visits: one key per tool. */
+export function claveBorrador(tool: string): ClaveAlmacen {
+	return `ventola:borrador:${tool}`;
+}
 
 export type ClaveAlmacen = `ventola:${string}`;
 
@@ -66,6 +76,17 @@ export function escribir(clave: ClaveAlmacen, valor: string): ResultadoEscritura
 /** Stores `valor` under `clave`; false when the store refused it. */
 export function escribirTexto(clave: ClaveAlmacen, valor: string): boolean {
 	return escribir(clave, valor) === 'hecho';
+}
+
+/** Removes the value under `clave`; false when the store could not be reached. */
+export function quitar(clave: ClaveAlmacen): boolean {
+	try {
+		const destino = almacen();
+		destino?.removeItem(clave);
+		return destino !== null;
+	} catch {
+		return false;
+	}
 }
 
 /**

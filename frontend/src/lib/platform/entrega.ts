@@ -1,7 +1,8 @@
 /**
  * Hands a generated document to the user.
  *
- *   entregar(bytes: Uint8Array | null | undefined, nombreArchivo: string, modo?: ModoEntrega): Promise<ResultadoEntrega>
+ *   entregar(bytes: Uint8Array | null, nombreArchivo: string, modo?: ModoEntrega): Promise<ResultadoEntrega>
+ *   descargarArchivo(contenido: Uint8Array | string, nombreArchivo: string, tipo: string): void
  *
  *   'descargar'  a download under `nombreArchivo` (the default)
  *   'compartir'  the system's share of files; a download where files cannot be shared
@@ -53,12 +54,9 @@ export async function entregar(
 	return descargar(bytes, nombreArchivo);
 }
 
-function blobPdf(bytes: Uint8Array): Blob {
-	return new Blob([bytes as Uint8Array<ArrayBuffer>], { type: tipoPdf });
-}
-
-function urlTemporal(bytes: Uint8Array): string {
-	const url = URL.createObjectURL(blobPdf(bytes));
+function urlTemporal(contenido: Uint8Array | string, tipo = tipoPdf): string {
+	const parte = typeof contenido === 'string' ? contenido : (contenido as Uint8Array<ArrayBuffer>);
+	const url = URL.createObjectURL(new Blob([parte], { type: tipo }));
 	setTimeout(() => URL.revokeObjectURL(url), vidaUrl_ms);
 	return url;
 }
@@ -92,13 +90,22 @@ async function compartir(
 }
 
 function descargar(bytes: Uint8Array, nombreArchivo: string): ResultadoEntrega {
+	descargarArchivo(bytes, nombreArchivo, tipoPdf);
+	return 'descargado';
+}
+
+/** Any file as a download: the backup as "application/json", for example. */
+export function descargarArchivo(
+	contenido: Uint8Array | string,
+	nombreArchivo: string,
+	tipo: string
+): void {
 	const enlace = document.createElement('a');
-	enlace.href = urlTemporal(bytes);
+	enlace.href = urlTemporal(contenido, tipo);
 	enlace.download = nombreArchivo;
 	enlace.rel = 'noopener';
 	enlace.style.display = 'none';
 	document.body.append(enlace);
 	enlace.click();
 	enlace.remove();
-	return 'descargado';
 }

@@ -42,3 +42,17 @@ describe('IdRegistro', () => {
 		expect(new IdRegistro().asegurar()).not.toBe(new IdRegistro().asegurar());
 	});
 });
+
+describe('IdRegistro.retomar', () => {
+	it('continues a saved record, and reiniciar still starts a new one', () => {
+		const holder = new IdRegistro();
+		expect(holder.actual).toBe('');
+		holder.retomar('guardado-antes');
+		expect(holder.asegurar()).toBe('guardado-antes');
+		holder.reiniciar();
+		expect(holder.actual).toBe('');
+		expect(holder.asegurar()).toMatch(uuidV4);
+		holder.retomar('');
+		expect(holder.asegurar()).toMatch(uuidV4);
+	});
+});

@@ -5,6 +5,8 @@
  *   new IdRegistro()                   one per open screen, empty at first
  *     .asegurar(): string              the holder's id, made on first use
  *     .reiniciar(): void               the next asegurar() makes a new id ("Limpiar")
+ *     .actual: string                  the id so far, '' before the first save
+ *     .retomar(id): void               continue a record saved before (a draft, "Deshacer")
  *
  * A screen saves every record with `asegurar()`, so saving again replaces the
  * first save instead of adding a copy.
@@ -40,5 +42,14 @@ export class IdRegistro {
 	/** Starts a new record: the next `asegurar` makes a new id. */
 	reiniciar(): void {
 		this.#id = '';
+	}
+
+	get actual(): string {
+		return this.#id;
+	}
+
+	/** Continues the record `id` (empty: no record yet), so the next save replaces it. */
+	retomar(id: string): void {
+		this.#id = id;
 	}
 }

@@ -9,7 +9,8 @@ import {
 	importarAlmacen,
 	leerLista,
 	leerPerfilEmisor,
-	listas
+	listas,
+	registrosDescartados
 } from './registros';
 import {
 	AlmacenBloqueado,
@@ -82,6 +83,62 @@ describe('record lists', () => {
 		expect(memoria.getItem(listas.cartas)).toBe(antes);
 		expect(borrarDeLista(listas.cartas, 'a')).toBe('hecho');
 		expect(ids(listas.cartas)).toEqual(['b']);
+	});
+});
+
+describe('registrosDescartados: what a save would push out of a full list', () => {
+	/** `n` records, newest first: r{n-1} … r0. */
+	const guardados = (n: number) => Array.from({ length: n }, (_, i) => ({ id: `r${n - 1 - i}` }));
+	const casos = [
+		{ caso: 'a list with room', clave: listas.proformas, n: 99, id: 'nuevo', fuera: [] },
+		{ caso: 'a full list', clave: listas.proformas, n: 100, id: 'nuevo', fuera: ['r0'] },
+		{ caso: 'a full cash book', clave: listas.movimientos, n: 1000, id: 'nuevo', fuera: ['r0'] },
+		{ caso: 'room in the cash book', clave: listas.movimientos, n: 999, id: 'nuevo', fuera: [] },
+		{
+			caso: 'replacing a record of a full list',
+			clave: listas.recibos,
+			n: 100,
+			id: 'r50',
+			fuera: []
+		},
+		{ caso: 'replacing the oldest', clave: listas.recibos, n: 100, id: 'r0', fuera: [] },
+		{ caso: 'a record without id', clave: listas.recibos, n: 100, id: '', fuera: ['r0'] },
+		{
+			caso: 'a restored list over the cap',
+			clave: listas.cv,
+			n: 103,
+			id: 'nuevo',
+			fuera: ['r0', 'r1', 'r2', 'r3']
+		},
+		{
+			caso: 'replacing in a list over the cap',
+			clave: listas.cv,
+			n: 103,
+			id: 'r90',
+			fuera: ['r0', 'r1', 'r2']
+		}
+	];
+
+	it.each(casos)('$caso: $fuera', ({ clave, n, id, fuera }) => {
+		memoria.setItem(clave, JSON.stringify(guardados(n)));
+		const antes = memoria.volcado();
+		const descartados = registrosDescartados<{ id: string }>(clave, { id });
+		expect(descartados.map((r) => r.id)).toEqual(fuera);
+		expect(memoria.volcado()).toEqual(antes);
+
+		// It predicts exactly what the save then does.
+		guardarEnLista(clave, { id });
+		const quedan = new Set(ids(clave));
+		const perdidos = guardados(n)
+			.filter((r) => !quedan.has(r.id))
+			.map((r) => r.id);
+		expect(perdidos.reverse()).toEqual(fuera);
+	});
+
+	it('a missing or unreadable list has nothing to push out', () => {
+		expect(registrosDescartados(listas.pagares, { id: 'a' })).toEqual([]);
+		memoria.setItem(listas.pagares, '{roto');
+		expect(registrosDescartados(listas.pagares, { id: 'a' })).toEqual([]);
 	});
 });
 

@@ -6,6 +6,7 @@
  *
  *   leerLista<T>(clave: ClaveLista): T[]
  *   guardarEnLista(clave: ClaveLista, registro: { id: string, … }): ResultadoEscritura
+ *   registrosDescartados<T>(clave, registro): T[]   what that save would push out of a full list
  *   borrarDeLista(clave: ClaveLista, id: string): ResultadoEscritura
  *   leerPerfilEmisor<T>(): T | null
  *   guardarPerfilEmisor(perfil: object): ResultadoEscritura
@@ -28,6 +29,7 @@ import {
 	type ClaveLista as ClaveListaCore
 } from '$lib/core';
 import {
+	claves,
 	escribir,
 	escribirVarios,
 	leerTexto,
@@ -52,7 +54,7 @@ export const listas: Listas = Object.freeze(
 	) as Listas
 );
 
-export const claveEmisor = 'ventola:emisor';
+export const claveEmisor = claves.emisor;
 
 /** The records under `clave`, newest first; [] when missing or unreadable. */
 export function leerLista<T = Record<string, unknown>>(clave: ClaveLista): T[] {
@@ -66,6 +68,26 @@ export function guardarEnLista<T extends { id: string }>(
 ): ResultadoEscritura {
 	const texto = guardarRegistro(clave, leerTexto(clave), registro);
 	return texto === null ? 'invalido' : escribir(clave, texto);
+}
+
+/**
+ * The records that saving `registro` would drop past the list's cap, oldest
+ * first; [] when the list has room. Found by comparing the list with the core's
+ * result rather than by knowing the caps, so it follows whatever the core does.
+ */
+export function registrosDescartados<T = Record<string, unknown>>(
+	clave: ClaveLista,
+	registro: { id: string }
+): T[] {
+	const almacenado = leerTexto(clave);
+	const despues = guardarRegistro(clave, almacenado, registro);
+	if (despues === null) return [];
+	const antes = cargarLista<T & { id?: unknown }>(almacenado);
+	// The core replaces the first record with the same id, then puts the new one first.
+	const reemplazado = registro.id === '' ? -1 : antes.findIndex((r) => r.id === registro.id);
+	const quedan = antes.filter((_, i) => i !== reemplazado);
+	const conservados = cargarLista(despues).length - 1;
+	return quedan.slice(Math.max(0, conservados)).reverse();
 }
 
 /** Removes the records with this `id`; an empty id changes nothing. */

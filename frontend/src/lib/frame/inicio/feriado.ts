@@ -1,5 +1,5 @@
 import { avisoFeriado, fechaHoy, proximoFeriado, type AvisoFeriado, type Feriado } from '$lib/core';
-import { obtenerFeriados } from '$lib/calc/feriados';
+import { obtenerFeriados } from '$lib/platform/feriados';
 
 /**
  * The notice of the next public holiday for the home screen's strip: this year's
