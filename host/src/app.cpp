@@ -54,7 +54,10 @@ Failure noDisplay() {
 }  // namespace
 
 Result<Done> runApp() {
+  // Name and class both equal the launcher's StartupWMClass (and its file
+  // name, which Wayland matches), so desktops group the window under it.
   g_set_prgname(kAppId);
+  gdk_set_program_class(kAppId);
   g_set_application_name(kProductName);
   if (!gtk_init_check(nullptr, nullptr)) return noDisplay();
 
