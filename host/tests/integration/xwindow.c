@@ -125,8 +125,8 @@ static int compareColours(const void* a, const void* b) {
 static int colours(Display* display, Window window) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes)) return 1;
-  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   if (!image) return 1;
   const size_t total = (size_t)attributes.width * attributes.height;
   unsigned long* pixels = malloc(total * sizeof *pixels);
