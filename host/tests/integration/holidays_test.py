@@ -72,9 +72,8 @@ class holidays_test(unittest.TestCase):
             with self.subTest(name), contextlib.ExitStack() as stack:
                 self.start(stack, answer)
                 harness.wait_for("the home screen to ask for holidays", lambda: self.service.requests)
-                # The answer is in; give the page a moment and a few frames to (not) draw it.
-                self.driver.run_async("const done = arguments[0]; setTimeout(() => requestAnimationFrame("
-                                      "() => requestAnimationFrame(() => done(true))), 500);")
+                # The answer is in; the strip would follow within a few tasks of it.
+                self.driver.run_async("const done = arguments[0]; setTimeout(() => done(true), 1000);")
                 self.assertIsNone(self.strip())
                 self.assertEqual(self.driver.run("return document.querySelector('h1').textContent.trim()"),
                                  HOME_HEADING)
