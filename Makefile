@@ -10,7 +10,7 @@ GENERADO := frontend/src/lib/core/generated
 # Debian's emscripten finds acorn only through NODE_PATH.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all setup core wasm frontend host fuzz build run test test-core test-fuzz test-frontend test-host bench format clean
+.PHONY: all setup core wasm frontend host fuzz build run install deb test test-core test-fuzz test-frontend test-host bench format clean
 
 all: build
 
@@ -47,6 +47,15 @@ build: core host
 
 run: host
 	$(BUILD)/host/ventola
+
+# `make install PREFIX=/usr DESTDIR=/tmp/raiz` stages a packager's tree.
+PREFIX ?= /usr/local
+install: host
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)/host --prefix "$(PREFIX)"
+
+# build/paquete/ventola_<version>_<arch>.deb, its dependencies computed by dpkg-shlibdeps.
+deb: host
+	cpack --config $(BUILD)/host/CPackConfig.cmake -B $(BUILD)/paquete
 
 FUENTES_CPP = $$(git ls-files 'core/*.cpp' 'core/*.hpp' 'host/*.cpp' 'host/*.hpp' 'host/*.c')
 

@@ -10,6 +10,7 @@ paquetes=(
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   xvfb xauth dbus-daemon python3 chromium qpdf poppler-utils zbar-tools
   fonts-urw-base35 locales
+  librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 
 sudo_si_hace_falta() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

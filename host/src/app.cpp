@@ -54,9 +54,13 @@ Failure noDisplay() {
 }  // namespace
 
 Result<Done> runApp() {
+  // Name and class both equal the launcher's StartupWMClass (and its file
+  // name, which Wayland matches), so desktops group the window under it.
   g_set_prgname(kAppId);
   g_set_application_name(kProductName);
   if (!gtk_init_check(nullptr, nullptr)) return noDisplay();
+  // Only now: starting GTK sets the class to the capitalised program name.
+  gdk_set_program_class(kAppId);
 
   auto config = assembleConfig();
   if (!config) return config.failure();

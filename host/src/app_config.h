@@ -9,8 +9,13 @@ namespace ventola {
 // must never change between releases: a new one starts with an empty store.
 inline constexpr const char* kAppId = "ec.ventola.Ventola";
 inline constexpr const char* kProductName = "Ventola";
-inline constexpr const char* kVersion = "0.1.6";
+inline constexpr const char* kVersion = VENTOLA_VERSION;
 inline constexpr const char* kDescription = "Ventola, el kit del micronegocio";
+
+// The front end's public holiday service (its build setting, read by CMake).
+// The web view reads that service's answers whatever CORS headers it sends.
+inline constexpr const char* kHolidayService = VENTOLA_SERVICIO_FERIADOS;
+inline constexpr const char* kHolidayServicePaths = "/api/v3/PublicHolidays/*";
 
 struct WindowSettings {
   const char* title = "Ventola";

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <array>
+#include <string>
 
 #include "embedded_scripts.h"
 #include "storage.h"
@@ -22,7 +23,6 @@ constexpr gboolean kControlledByAutomation = TRUE;
 constexpr gboolean kControlledByAutomation = FALSE;
 #endif
 
-constexpr int kIconSize = 32;
 // A web process that keeps dying is not brought back forever.
 constexpr int kMaxCrashReloads = 3;
 
@@ -132,14 +132,18 @@ void MainWindow::createView() {
   gtk_widget_set_size_request(GTK_WIDGET(view_.get()), config_.window.minWidth,
                               config_.window.minHeight);
   links_ = std::make_unique<LinkOpener>(view_.get(), content_.get());
+  // The home screen asks the holiday service from ventola://app; its answers
+  // are read whatever CORS headers that one service sends.
+  const std::string holidays = std::string(kHolidayService) + kHolidayServicePaths;
+  const char* corsAllowlist[] = {holidays.c_str(), nullptr};
+  webkit_web_view_set_cors_allowlist(view_.get(), corsAllowlist);
 }
 
 void MainWindow::createWindow(GtkApplication* app) {
   window_ = retain(GTK_WINDOW(gtk_application_window_new(app)));
   gtk_window_set_title(window_.get(), config_.window.title);
   gtk_window_set_default_size(window_.get(), config_.window.width, config_.window.height);
-  auto icon = renderWindowIcon(kIconSize);
-  gtk_window_set_icon(window_.get(), icon.get());
+  applyWindowIcon(window_.get(), kAppId);
   gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_.get()));
   printWindows_ = std::make_unique<PrintWindows>(view_.get(), window_.get());
   gtk_widget_show_all(GTK_WIDGET(window_.get()));

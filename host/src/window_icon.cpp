@@ -14,6 +14,8 @@ constexpr double kSquareOrigin = 6, kSquareSize = 52, kCornerRadius = 14;
 constexpr double kCheckWidth = 6.5;
 constexpr double kCheck[3][2] = {{19, 33}, {28, 42}, {45, 23}};
 
+constexpr int kFallbackSize = 32;
+
 void setRgb(cairo_t* cr, int r, int g, int b) {
   cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0);
 }
@@ -52,6 +54,15 @@ GRef<GdkPixbuf> renderWindowIcon(int size) {
   GRef<GdkPixbuf> icon(gdk_pixbuf_get_from_surface(surface, 0, 0, size, size));
   cairo_surface_destroy(surface);
   return icon;
+}
+
+void applyWindowIcon(GtkWindow* window, const char* name) {
+  if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), name)) {
+    gtk_window_set_icon_name(window, name);
+    return;
+  }
+  auto icon = renderWindowIcon(kFallbackSize);
+  gtk_window_set_icon(window, icon.get());
 }
 
 }  // namespace ventola

@@ -5,6 +5,8 @@ minimum, its icon, and a clean exit when the user closes it.
 usage: window_test.py <ventola> <xwindow>
 """
 
+import glob
+import os
 import sys
 import unittest
 
@@ -51,6 +53,11 @@ class window_test(unittest.TestCase):
                 self.assertEqual(self.resized_to(*request), accepted)
 
     def test_shows_the_check_icon_at_32_pixels(self):
+        # The drawn icon is the fallback for a Ventola whose icons are not installed.
+        data_dirs = [self.desktop.env["XDG_DATA_HOME"],
+                     *(os.environ.get("XDG_DATA_DIRS") or "/usr/local/share:/usr/share").split(":")]
+        if any(glob.glob(f"{d}/icons/*/*/apps/ec.ventola.Ventola.*") for d in data_dirs):
+            raise harness.Skip("Ventola's icons are installed on this machine, so the window takes the theme's")
         code, out = self.desktop.x("icon", self.window)
         self.assertEqual(code, 0, "the window has no _NET_WM_ICON")
         lines = out.split("\n")

@@ -6,6 +6,9 @@
 //   xwindow size <id>               prints "width height"
 //   xwindow resize <id> <w> <h>
 //   xwindow icon <id>               prints "width height" then ARGB words
+//   xwindow icon-sizes <id>         prints "width height" of every icon, one a line
+//   xwindow class <id>              prints WM_CLASS: instance, then class
+//   xwindow colours <id>            prints how many distinct colours the window shows
 //   xwindow close <id>              WM_DELETE_WINDOW, as the close button
 //   xwindow ctrl-key <id> <keysym>  e.g. "equal", "minus", "0", "KP_Add"
 //   xwindow wheel <id> up|down
@@ -22,7 +25,8 @@
 
 static int usage(void) {
   fprintf(stderr,
-          "usage: xwindow find|size|resize|icon|close|ctrl-key|wheel|ctrl-wheel|click ...\n");
+          "usage: xwindow find|size|resize|icon|icon-sizes|class|colours|close|ctrl-key|wheel|"
+          "ctrl-wheel|click ...\n");
   return 2;
 }
 
@@ -81,6 +85,67 @@ static int icon(Display* display, Window window) {
   return 0;
 }
 
+static int iconSizes(Display* display, Window window) {
+  Atom netIcon = XInternAtom(display, "_NET_WM_ICON", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* value = NULL;
+  if (XGetWindowProperty(display, window, netIcon, 0, 1 << 22, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &value) != Success ||
+      !value || count < 2) {
+    return 1;
+  }
+  const unsigned long* words = (const unsigned long*)value;
+  for (unsigned long at = 0; at + 2 <= count;) {
+    const unsigned long width = words[at], height = words[at + 1];
+    printf("%lu %lu\n", width, height);
+    at += 2 + width * height;
+  }
+  XFree(value);
+  return 0;
+}
+
+static int windowClass(Display* display, Window window) {
+  XClassHint hint = {0};
+  if (!XGetClassHint(display, window, &hint)) return 1;
+  printf("%s\n%s\n", hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return 0;
+}
+
+static int compareColours(const void* a, const void* b) {
+  const unsigned long x = *(const unsigned long*)a, y = *(const unsigned long*)b;
+  return x < y ? -1 : x > y;
+}
+
+// A blank or half-drawn page shows a handful of colours; text and icons,
+// with their antialiased edges, show hundreds.
+static int colours(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+  XImage* image =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (!image) return 1;
+  const size_t total = (size_t)attributes.width * attributes.height;
+  unsigned long* pixels = malloc(total * sizeof *pixels);
+  if (!pixels) {
+    XDestroyImage(image);
+    return 1;
+  }
+  size_t n = 0;
+  for (int y = 0; y < attributes.height; ++y)
+    for (int x = 0; x < attributes.width; ++x) pixels[n++] = XGetPixel(image, x, y) & 0xffffff;
+  qsort(pixels, n, sizeof *pixels, compareColours);
+  size_t distinct = n > 0;
+  for (size_t i = 1; i < n; ++i) distinct += pixels[i] != pixels[i - 1];
+  printf("%zu\n", distinct);
+  free(pixels);
+  XDestroyImage(image);
+  return 0;
+}
+
 static void focusAndPoint(Display* display, Window window) {
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
   XWindowAttributes attributes;
@@ -125,6 +190,12 @@ int main(int argc, char** argv) {
       XResizeWindow(display, window, atoi(argv[3]), atoi(argv[4]));
     } else if (strcmp(command, "icon") == 0) {
       status = icon(display, window);
+    } else if (strcmp(command, "icon-sizes") == 0) {
+      status = iconSizes(display, window);
+    } else if (strcmp(command, "class") == 0) {
+      status = windowClass(display, window);
+    } else if (strcmp(command, "colours") == 0) {
+      status = colours(display, window);
     } else if (strcmp(command, "close") == 0) {
       XEvent event = {0};
       event.xclient.type = ClientMessage;
