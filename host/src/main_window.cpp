@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <array>
+#include <string>
 
 #include "embedded_scripts.h"
 #include "storage.h"
@@ -25,6 +26,15 @@ constexpr gboolean kControlledByAutomation = FALSE;
 constexpr int kIconSize = 32;
 // A web process that keeps dying is not brought back forever.
 constexpr int kMaxCrashReloads = 3;
+// The page's last background, painted before it loads so the first frames match it.
+constexpr const char* kBackgroundFile = "fondo-ventana";
+
+std::string backgroundFile() {
+  char* path = g_build_filename(g_get_user_data_dir(), kAppId, kBackgroundFile, nullptr);
+  std::string result(path);
+  g_free(path);
+  return result;
+}
 
 // Entries of WebKit's default menu that belong to a browser, not to this app.
 constexpr std::array kBrowserMenuActions{
@@ -102,6 +112,7 @@ MainWindow::~MainWindow() {
   firstFrame_.reset();
 #endif
   links_.reset();
+  channel_.reset();
   printWindows_.reset();
   downloads_.reset();
   if (window_) gtk_widget_destroy(GTK_WIDGET(window_.get()));
@@ -110,7 +121,9 @@ MainWindow::~MainWindow() {
 void MainWindow::createContext(GRef<WebKitWebsiteDataManager> storage) {
   context_ = adopt(webkit_web_context_new_with_website_data_manager(storage.get()));
   assets_ = std::make_unique<AssetServer>(context_.get(), *config_.assets);
-  downloads_ = std::make_unique<Downloads>(context_.get());
+  downloads_ = std::make_unique<Downloads>(context_.get(), [this](const DownloadOutcome& outcome) {
+    if (channel_) channel_->tell(outcome);
+  });
 }
 
 void MainWindow::createView() {
@@ -132,6 +145,8 @@ void MainWindow::createView() {
   gtk_widget_set_size_request(GTK_WIDGET(view_.get()), config_.window.minWidth,
                               config_.window.minHeight);
   links_ = std::make_unique<LinkOpener>(view_.get(), content_.get());
+  channel_ =
+      std::make_unique<PageChannel>(view_.get(), content_.get(), *downloads_, backgroundFile());
 }
 
 void MainWindow::createWindow(GtkApplication* app) {
@@ -140,6 +155,8 @@ void MainWindow::createWindow(GtkApplication* app) {
   gtk_window_set_default_size(window_.get(), config_.window.width, config_.window.height);
   auto icon = renderWindowIcon(kIconSize);
   gtk_window_set_icon(window_.get(), icon.get());
+  if (const auto background = rememberedBackground(backgroundFile()))
+    paintBackground(GTK_WIDGET(window_.get()), view_.get(), *background);
   gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_.get()));
   printWindows_ = std::make_unique<PrintWindows>(view_.get(), window_.get());
   gtk_widget_show_all(GTK_WIDGET(window_.get()));

@@ -13,6 +13,8 @@
  * folder and opens print windows itself.
  */
 
+import { anunciarCompartir } from './anfitrion';
+
 export type ModoEntrega = 'descargar' | 'compartir' | 'imprimir';
 
 /** How the delivery ended: only informative, screens report none of these. */
@@ -32,6 +34,7 @@ export async function entregar(
 	if (modo === 'compartir') {
 		const compartido = await compartir(bytes, nombreArchivo);
 		if (compartido) return compartido;
+		anunciarCompartir();
 	}
 	return descargar(bytes, nombreArchivo);
 }
