@@ -120,8 +120,7 @@ void Downloads::onStarted(WebKitWebContext*, WebKitDownload* download, gpointer 
   g_signal_connect(download, "finished", G_CALLBACK(&Downloads::onFinished), self);
 }
 
-gboolean Downloads::onDecideDestination(WebKitDownload* download, gchar* suggested,
-                                        gpointer self) {
+gboolean Downloads::onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer self) {
   WebKitURIResponse* response = webkit_download_get_response(download);
   const char* mediaType =
       response != nullptr ? webkit_uri_response_get_mime_type(response) : nullptr;
@@ -133,8 +132,7 @@ gboolean Downloads::onDecideDestination(WebKitDownload* download, gchar* suggest
   if (!reserveDownload(folder, name, path, error)) {
     markReported(download);
     const auto shown = displayBasename(folder);
-    static_cast<Downloads*>(self)->report(
-        {false, 0, name, shown, saveFailureReason(error, shown)});
+    static_cast<Downloads*>(self)->report({false, 0, name, shown, saveFailureReason(error, shown)});
     webkit_download_cancel(download);
     return TRUE;
   }
@@ -174,13 +172,13 @@ void Downloads::onFinished(WebKitDownload* download, gpointer self) {
   const std::string folder = folderName(path);
   // Only a file that is there whole is reported as saved.
   GStatBuf info;
-  const bool whole = g_stat(path, &info) == 0 &&
-                     static_cast<guint64>(info.st_size) ==
-                         webkit_download_get_received_data_length(download);
+  const bool whole =
+      g_stat(path, &info) == 0 &&
+      static_cast<guint64>(info.st_size) == webkit_download_get_received_data_length(download);
   if (!whole) {
     g_unlink(path);
-    downloads->report({false, 0, displayBasename(path), folder,
-                       "El archivo quedó incompleto y se descartó."});
+    downloads->report(
+        {false, 0, displayBasename(path), folder, "El archivo quedó incompleto y se descartó."});
     return;
   }
   downloads->saved_.emplace_back(path);

@@ -89,9 +89,8 @@ void showInFolder(GtkWidget* near, const std::string& path) {
   }
   const char* items[] = {fileUri, nullptr};
   g_dbus_connection_call(bus, kFileManager, kFileManagerPath, kFileManager, "ShowItems",
-                         g_variant_new("(^ass)", items, ""), nullptr,
-                         G_DBUS_CALL_FLAGS_NONE, kFileManagerTimeoutMs, nullptr, onShown,
-                         request);
+                         g_variant_new("(^ass)", items, ""), nullptr, G_DBUS_CALL_FLAGS_NONE,
+                         kFileManagerTimeoutMs, nullptr, onShown, request);
   g_object_unref(bus);
   g_free(fileUri);
 }
@@ -135,9 +134,9 @@ void PageChannel::tell(const DownloadOutcome& outcome) {
   g_variant_dict_init(&arguments, nullptr);
   g_variant_dict_insert_value(&arguments, "aviso", g_variant_dict_end(&notice));
   // The main frame's own world; the marker's function queues it until the app listens.
-  webkit_web_view_call_async_javascript_function(
-      view_.get(), "window.__ventolaEntrega?.(aviso);", -1, g_variant_dict_end(&arguments),
-      nullptr, nullptr, nullptr, nullptr, nullptr);
+  webkit_web_view_call_async_javascript_function(view_.get(), "window.__ventolaEntrega?.(aviso);",
+                                                 -1, g_variant_dict_end(&arguments), nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
 }
 
 void PageChannel::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,

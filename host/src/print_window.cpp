@@ -63,17 +63,16 @@ void closeWindowOf(WebKitWebView* view) {
   if (GTK_IS_WINDOW(window)) closeSoon(window);
 }
 
-void onPrintFinished(WebKitPrintOperation* operation, gpointer) {
-  closeWindowOf(webkit_print_operation_get_web_view(operation));
-}
+void onPrintFinished(WebKitPrintOperation*, gpointer view) { closeWindowOf(WEBKIT_WEB_VIEW(view)); }
 
 // The window exists to print: once the dialog is done with, printed or not,
 // the window has served its purpose and goes.
 gboolean onPrint(WebKitWebView* view, WebKitPrintOperation* operation, gpointer) {
   GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
-  g_signal_connect(operation, "finished", G_CALLBACK(onPrintFinished), nullptr);
-  const auto response =
-      webkit_print_operation_run_dialog(operation, GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr);
+  g_signal_connect_object(operation, "finished", G_CALLBACK(onPrintFinished), view,
+                          GConnectFlags(0));
+  const auto response = webkit_print_operation_run_dialog(
+      operation, GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr);
   if (response == WEBKIT_PRINT_OPERATION_RESPONSE_CANCEL) closeWindowOf(view);
   return TRUE;
 }
