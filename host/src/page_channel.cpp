@@ -3,8 +3,10 @@
 #include <jsc/jsc.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 
+#include "js_literal.h"
 #include "link_filter.h"
 
 namespace ventola {
@@ -123,20 +125,13 @@ PageChannel::~PageChannel() {
 void PageChannel::tell(const DownloadOutcome& outcome) {
   const char* page = webkit_web_view_get_uri(view_.get());
   if (page == nullptr || !isOwnOrigin(page)) return;
-  GVariantDict notice;
-  g_variant_dict_init(&notice, nullptr);
-  g_variant_dict_insert(&notice, "guardado", "b", outcome.saved);
-  g_variant_dict_insert(&notice, "id", "i", outcome.id);
-  g_variant_dict_insert(&notice, "archivo", "s", outcome.fileName.c_str());
-  g_variant_dict_insert(&notice, "carpeta", "s", outcome.folderName.c_str());
-  g_variant_dict_insert(&notice, "motivo", "s", outcome.reason.c_str());
-  GVariantDict arguments;
-  g_variant_dict_init(&arguments, nullptr);
-  g_variant_dict_insert_value(&arguments, "aviso", g_variant_dict_end(&notice));
+  const std::string script =
+      "window.__ventolaEntrega?.({guardado:" + std::string(outcome.saved ? "true" : "false") +
+      ",id:" + std::to_string(outcome.id) + ",archivo:" + jsString(outcome.fileName) +
+      ",carpeta:" + jsString(outcome.folderName) + ",motivo:" + jsString(outcome.reason) + "});";
   // The main frame's own world; the marker's function queues it until the app listens.
-  webkit_web_view_call_async_javascript_function(view_.get(), "window.__ventolaEntrega?.(aviso);",
-                                                 -1, g_variant_dict_end(&arguments), nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(view_.get(), script.c_str(), -1, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
 }
 
 void PageChannel::onMessage(WebKitUserContentManager*, WebKitJavascriptResult* message,
