@@ -15,7 +15,6 @@ usage: delivery_test.py <ventola-prueba> <xwindow>
 import base64
 import os
 import subprocess
-import urllib.parse
 
 import harness
 from webdriver_test import HOME, DriverCase
@@ -72,7 +71,7 @@ class DeliveryCase(DriverCase):
     def files(self):
         try:
             return sorted(os.listdir(self.folder))
-        except FileNotFoundError:
+        except (FileNotFoundError, NotADirectoryError):
             return []
 
     def complete(self, data=PDF):
@@ -96,10 +95,22 @@ class DeliveryCase(DriverCase):
         harness.wait_for("the liquidation result", result, interval=0.5)
 
     def press(self, label):
-        button = self.driver.run(
-            "return [...document.querySelectorAll('button')].find((b) =>"
-            " (b.getAttribute('aria-label') || b.textContent).trim() === arguments[0])", label)
-        self.driver.click(next(iter(button.values())))
+        self.click_when_free("button", label)
+
+    def click_when_free(self, selector, label):
+        # A notice slides in and out over the page; the driver refuses a click
+        # on anything it still covers, as it would a hand.
+        def pressed():
+            button = self.driver.run(
+                "return [...document.querySelectorAll(arguments[0])].find((b) =>"
+                " (b.getAttribute('aria-label') || b.textContent).trim() === arguments[1])",
+                selector, label)
+            try:
+                self.driver.click(next(iter(button.values())))
+                return True
+            except harness.WebDriverError:
+                return False
+        harness.wait_for(f"{label!r} to take a click", pressed, interval=0.3)
 
     def notices(self):
         """The texts of the notices on screen, newest last."""
@@ -112,10 +123,7 @@ class DeliveryCase(DriverCase):
                                 lambda: next((n for n in self.notices() if text in n), None))
 
     def press_in_notice(self, label):
-        button = self.driver.run(
-            "return [...document.querySelectorAll('[data-sonner-toast] button')]"
-            ".find((b) => b.textContent.trim() === arguments[0])", label)
-        self.driver.click(next(iter(button.values())))
+        self.click_when_free("[data-sonner-toast] button", label)
 
     def report_arrives(self, name):
         def complete():
@@ -157,11 +165,10 @@ class delivery_test(DeliveryCase):
 
     def test_the_notice_names_the_file_and_its_actions_reach_the_desktop(self):
         self.open_liquidation()
-        uri = lambda path: "file://" + urllib.parse.quote(path)
         # A pressed action closes its notice, so each action gets a download of its own.
-        cases = [("liquidacion-ventola.pdf", "Abrir",
-                  uri(os.path.join(self.folder, "liquidacion-ventola.pdf"))),
-                 ("liquidacion-ventola (1).pdf", "Mostrar en carpeta", uri(self.folder))]
+        # The desktop hands local files to programs as paths.
+        cases = [("liquidacion-ventola.pdf", "Abrir", os.path.join(self.folder, "liquidacion-ventola.pdf")),
+                 ("liquidacion-ventola (1).pdf", "Mostrar en carpeta", self.folder)]
         for count, (name, action, opened) in enumerate(cases, start=1):
             with self.subTest(action=action):
                 self.press("Descargar PDF")
@@ -190,7 +197,7 @@ class delivery_test(DeliveryCase):
         self.notice_shown("Guardado en Mis descargas: propio.pdf")
         self.press_in_notice("Abrir")
         harness.wait_for("the saved file to open", lambda: self.opened())
-        self.assertEqual(self.opened(), [f"file://{urllib.parse.quote(os.path.join(self.folder, 'propio.pdf'))}"])
+        self.assertEqual(self.opened(), [os.path.join(self.folder, "propio.pdf")])
 
     def test_the_report_printed_opens_its_window_and_saves_nothing(self):
         # WebKit ignores print requests under automation: print_test.py checks
