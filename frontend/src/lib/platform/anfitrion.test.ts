@@ -24,7 +24,9 @@ function instalarAnfitrion() {
 	const pedidos: PedidoAnfitrion[] = [];
 	vi.stubGlobal('window', {
 		__ventolaOirEntregas: (f: (dato: unknown) => void) => (oyente = f),
-		webkit: { messageHandlers: { ventola: { postMessage: (p: PedidoAnfitrion) => pedidos.push(p) } } }
+		webkit: {
+			messageHandlers: { ventola: { postMessage: (p: PedidoAnfitrion) => pedidos.push(p) } }
+		}
 	});
 	return { informar: (dato: unknown) => oyente?.(dato), pedidos };
 }

@@ -26,9 +26,7 @@ export interface InformeEntrega {
 }
 
 export type PedidoAnfitrion =
-	| { tipo: 'abrir'; id: number }
-	| { tipo: 'mostrar'; id: number }
-	| { tipo: 'tema'; fondo: string };
+	{ tipo: 'abrir'; id: number } | { tipo: 'mostrar'; id: number } | { tipo: 'tema'; fondo: string };
 
 interface PuenteAnfitrion {
 	__ventolaOirEntregas?: (oyente: (informe: unknown) => void) => void;
