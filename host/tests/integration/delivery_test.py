@@ -9,12 +9,13 @@ names, which no screen makes, come from a page button that does what the
 front end's `entregar` does for a download (an <a download> click on a blob:
 URL).
 
-usage: delivery_test.py <ventola-prueba> <xwindow>
+usage: delivery_test.py <ventola-prueba> <xwindow> [case…]
 """
 
 import base64
 import os
 import subprocess
+import sys
 
 import harness
 from webdriver_test import HOME, DriverCase
@@ -307,5 +308,6 @@ class default_folder_test(DeliveryCase):
 
 
 if __name__ == "__main__":
-    harness.main([delivery_test, read_only_folder_test, full_disk_test, missing_folder_test,
-                  default_folder_test])
+    cases = {c.__name__: c for c in (delivery_test, default_folder_test, read_only_folder_test,
+                                     full_disk_test, missing_folder_test)}
+    harness.main([cases[name] for name in sys.argv[3:] or cases])
