@@ -106,6 +106,8 @@ class DeliveryCase(DriverCase):
                 "return [...document.querySelectorAll(arguments[0])].find((b) =>"
                 " (b.getAttribute('aria-label') || b.textContent).trim() === arguments[1])",
                 selector, label)
+            if button is None:
+                return False  # not there yet, or a notice still sliding in
             try:
                 self.driver.click(next(iter(button.values())))
                 return True
