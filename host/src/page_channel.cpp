@@ -55,6 +55,7 @@ void launchDefault(GtkWidget* near, const char* uri) {
 
 struct ShowRequest {
   GRef<GtkWidget> near;
+  std::string fileUri;
   std::string folderUri;
 };
 
@@ -70,31 +71,33 @@ void onShown(GObject* bus, GAsyncResult* result, gpointer data) {
   delete request;
 }
 
+void onBus(GObject*, GAsyncResult* result, gpointer data) {
+  auto* request = static_cast<ShowRequest*>(data);
+  GDBusConnection* bus = g_bus_get_finish(result, nullptr);
+  if (bus == nullptr) {
+    launchDefault(request->near.get(), request->folderUri.c_str());
+    delete request;
+    return;
+  }
+  const char* items[] = {request->fileUri.c_str(), nullptr};
+  g_dbus_connection_call(bus, kFileManager, kFileManagerPath, kFileManager, "ShowItems",
+                         g_variant_new("(^ass)", items, ""), nullptr, G_DBUS_CALL_FLAGS_NONE,
+                         kFileManagerTimeoutMs, nullptr, onShown, request);
+  g_object_unref(bus);
+}
+
 void showInFolder(GtkWidget* near, const std::string& path) {
   char* fileUri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
   char* folder = g_path_get_dirname(path.c_str());
   char* folderUri = g_filename_to_uri(folder, nullptr, nullptr);
   g_free(folder);
-  if (fileUri == nullptr || folderUri == nullptr) {
-    g_free(fileUri);
-    g_free(folderUri);
-    return;
+  if (fileUri != nullptr && folderUri != nullptr) {
+    // Never waits on the bus in the window's own loop.
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, onBus,
+              new ShowRequest{retain(near), fileUri, folderUri});
   }
-  auto* request = new ShowRequest{retain(near), folderUri};
-  g_free(folderUri);
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (bus == nullptr) {
-    launchDefault(near, request->folderUri.c_str());
-    delete request;
-    g_free(fileUri);
-    return;
-  }
-  const char* items[] = {fileUri, nullptr};
-  g_dbus_connection_call(bus, kFileManager, kFileManagerPath, kFileManager, "ShowItems",
-                         g_variant_new("(^ass)", items, ""), nullptr, G_DBUS_CALL_FLAGS_NONE,
-                         kFileManagerTimeoutMs, nullptr, onShown, request);
-  g_object_unref(bus);
   g_free(fileUri);
+  g_free(folderUri);
 }
 
 void rememberBackground(const std::string& file, const GdkRGBA& colour) {

@@ -90,7 +90,10 @@ class DeliveryCase(DriverCase):
         # the app takes it over, and what is typed before then is lost.
         # The total is in the screen money format, from the web view's es-EC data.
         def result():
-            self.driver.run(FILL_LIQUIDATION)
+            try:
+                self.driver.run(FILL_LIQUIDATION)
+            except harness.WebDriverError:
+                return False  # the form is not on screen yet
             return self.driver.run("const t = document.querySelector('[data-total]');"
                                    "return t && t.textContent") == "$5.351,96"
         harness.wait_for("the liquidation result", result, interval=0.5)
