@@ -21,8 +21,9 @@
 #include <unistd.h>
 
 static int usage(void) {
-  fprintf(stderr,
-          "usage: xwindow find|size|resize|icon|close|key|ctrl-key|wheel|ctrl-wheel|click|pixel ...\n");
+  fprintf(
+      stderr,
+      "usage: xwindow find|size|resize|icon|close|key|ctrl-key|wheel|ctrl-wheel|click|pixel ...\n");
   return 2;
 }
 
@@ -164,8 +165,8 @@ int main(int argc, char** argv) {
       settle(display);
     } else if (strcmp(command, "pixel") == 0 && argc == 5) {
       // What is on screen there now, as rrggbb.
-      XImage* image = XGetImage(display, window, atoi(argv[3]), atoi(argv[4]), 1, 1, AllPlanes,
-                                ZPixmap);
+      XImage* image =
+          XGetImage(display, window, atoi(argv[3]), atoi(argv[4]), 1, 1, AllPlanes, ZPixmap);
       if (!image) return 1;
       printf("%06lx\n", XGetPixel(image, 0, 0) & 0xffffffUL);
       XDestroyImage(image);
