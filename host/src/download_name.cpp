@@ -1,6 +1,8 @@
 #include "download_name.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace ventola {
 namespace {
@@ -87,6 +89,30 @@ std::string numberedName(std::string_view name, int n) {
   const std::string_view stem = name.substr(0, ext);
   const std::string_view extension = ext == std::string_view::npos ? "" : name.substr(ext);
   return std::string(stem) + " (" + std::to_string(n) + ")" + std::string(extension);
+}
+
+std::string saveFailureReason(int error, std::string_view folderName) {
+  const std::string folder(folderName);
+  switch (error) {
+    case kTooManyCopies:
+      return "Ya hay demasiados archivos con ese nombre en la carpeta " + folder + ".";
+    case EACCES:
+    case EPERM:
+      return "No hay permiso para guardar en la carpeta " + folder + ".";
+    case EROFS:
+      return "La carpeta " + folder + " es de solo lectura.";
+    case ENOSPC:
+    case EDQUOT:
+      return "No queda espacio en el disco.";
+    case ENOENT:
+    case ENOTDIR:
+      return "La carpeta " + folder + " no existe y no se pudo crear.";
+    case ENAMETOOLONG:
+      return "El nombre del archivo es demasiado largo.";
+    default:
+      // Rare cases keep the system's own words rather than a vague guess.
+      return std::string("Error del sistema: ") + std::strerror(error) + ".";
+  }
 }
 
 }  // namespace ventola

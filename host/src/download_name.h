@@ -26,4 +26,11 @@ std::string withExtensionFor(std::string_view name, std::string_view mediaType);
 //   numberedName("LEEME", 1)              -> "LEEME (1)"
 std::string numberedName(std::string_view name, int n);
 
+// Why a download could not be saved, for the user, from the errno of the
+// failed step; kTooManyCopies when every numbered name was taken.
+//   saveFailureReason(EROFS, "Descargas")
+//     -> "La carpeta Descargas es de solo lectura."
+constexpr int kTooManyCopies = -1;
+std::string saveFailureReason(int error, std::string_view folderName);
+
 }  // namespace ventola

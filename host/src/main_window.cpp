@@ -25,6 +25,15 @@ constexpr gboolean kControlledByAutomation = FALSE;
 
 // A web process that keeps dying is not brought back forever.
 constexpr int kMaxCrashReloads = 3;
+// The page's last background, painted before it loads so the first frames match it.
+constexpr const char* kBackgroundFile = "fondo-ventana";
+
+std::string backgroundFile() {
+  char* path = g_build_filename(g_get_user_data_dir(), kAppId, kBackgroundFile, nullptr);
+  std::string result(path);
+  g_free(path);
+  return result;
+}
 
 // Entries of WebKit's default menu that belong to a browser, not to this app.
 constexpr std::array kBrowserMenuActions{
@@ -102,6 +111,7 @@ MainWindow::~MainWindow() {
   firstFrame_.reset();
 #endif
   links_.reset();
+  channel_.reset();
   printWindows_.reset();
   downloads_.reset();
   if (window_) gtk_widget_destroy(GTK_WIDGET(window_.get()));
@@ -110,7 +120,9 @@ MainWindow::~MainWindow() {
 void MainWindow::createContext(GRef<WebKitWebsiteDataManager> storage) {
   context_ = adopt(webkit_web_context_new_with_website_data_manager(storage.get()));
   assets_ = std::make_unique<AssetServer>(context_.get(), *config_.assets);
-  downloads_ = std::make_unique<Downloads>(context_.get());
+  downloads_ = std::make_unique<Downloads>(context_.get(), [this](const DownloadOutcome& outcome) {
+    if (channel_) channel_->tell(outcome);
+  });
 }
 
 void MainWindow::createView() {
@@ -137,6 +149,8 @@ void MainWindow::createView() {
   const std::string holidays = std::string(kHolidayService) + kHolidayServicePaths;
   const char* corsAllowlist[] = {holidays.c_str(), nullptr};
   webkit_web_view_set_cors_allowlist(view_.get(), corsAllowlist);
+  channel_ =
+      std::make_unique<PageChannel>(view_.get(), content_.get(), *downloads_, backgroundFile());
 }
 
 void MainWindow::createWindow(GtkApplication* app) {
@@ -144,6 +158,8 @@ void MainWindow::createWindow(GtkApplication* app) {
   gtk_window_set_title(window_.get(), config_.window.title);
   gtk_window_set_default_size(window_.get(), config_.window.width, config_.window.height);
   applyWindowIcon(window_.get(), kAppId);
+  if (const auto background = rememberedBackground(backgroundFile()))
+    paintBackground(GTK_WIDGET(window_.get()), view_.get(), *background);
   gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_.get()));
   printWindows_ = std::make_unique<PrintWindows>(view_.get(), window_.get());
   gtk_widget_show_all(GTK_WIDGET(window_.get()));

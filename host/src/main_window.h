@@ -11,6 +11,7 @@
 #include "downloads.h"
 #include "gobject_ref.h"
 #include "link_opener.h"
+#include "page_channel.h"
 #include "print_window.h"
 #include "result.h"
 
@@ -49,6 +50,7 @@ class MainWindow {
   GRef<WebKitWebView> view_;
   GRef<GtkWindow> window_;
   std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<PageChannel> channel_;
   std::unique_ptr<PrintWindows> printWindows_;
   int crashReloads_ = 0;
   SignalConnection close_, crashed_, contextMenu_;

@@ -46,6 +46,43 @@ gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
   return TRUE;
 }
 
+// Closing from inside one of the view's own signals would pull it out from
+// under WebKit; the window goes once that emission is over.
+void closeSoon(GtkWidget* window) {
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        gtk_widget_destroy(GTK_WIDGET(data));
+        return G_SOURCE_REMOVE;
+      },
+      g_object_ref(window), g_object_unref);
+}
+
+void closeWindowOf(WebKitWebView* view) {
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  if (GTK_IS_WINDOW(window)) closeSoon(window);
+}
+
+void onPrintFinished(WebKitPrintOperation*, gpointer view) { closeWindowOf(WEBKIT_WEB_VIEW(view)); }
+
+// The window exists to print: once the dialog is done with, printed or not,
+// the window has served its purpose and goes.
+gboolean onPrint(WebKitWebView* view, WebKitPrintOperation* operation, gpointer) {
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  g_signal_connect_object(operation, "finished", G_CALLBACK(onPrintFinished), view,
+                          GConnectFlags(0));
+  const auto response = webkit_print_operation_run_dialog(
+      operation, GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr);
+  if (response == WEBKIT_PRINT_OPERATION_RESPONSE_CANCEL) closeWindowOf(view);
+  return TRUE;
+}
+
+gboolean onKeyPress(GtkWidget* window, GdkEventKey* event, gpointer) {
+  if (event->keyval != GDK_KEY_Escape) return FALSE;
+  gtk_widget_destroy(window);
+  return TRUE;
+}
+
 gboolean onViewClose(WebKitWebView* view, gpointer) {
   GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
   if (GTK_IS_WINDOW(window)) gtk_widget_destroy(window);
@@ -94,6 +131,7 @@ GtkWidget* PrintWindows::onCreate(WebKitWebView* view, WebKitNavigationAction* a
   GtkWidget* printView = webkit_web_view_new_with_related_view(view);
   g_signal_connect(printView, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   g_signal_connect(printView, "close", G_CALLBACK(onViewClose), nullptr);
+  g_signal_connect(printView, "print", G_CALLBACK(onPrint), nullptr);
   g_signal_connect(printView, "ready-to-show", G_CALLBACK(&PrintWindows::onReadyToShow), self);
   return printView;
 }
@@ -112,6 +150,8 @@ void PrintWindows::onReadyToShow(WebKitWebView* view, gpointer self) {
   gtk_window_set_icon(GTK_WINDOW(window), icon.get());
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect(window, "destroy", G_CALLBACK(&PrintWindows::onWindowDestroyed), self);
+  // Before the view sees the key, which the viewer would otherwise swallow.
+  g_signal_connect(window, "key-press-event", G_CALLBACK(onKeyPress), nullptr);
   windows->windows_.push_back(window);
   gtk_widget_show_all(window);
   gtk_window_present(GTK_WINDOW(window));

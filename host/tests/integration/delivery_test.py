@@ -9,11 +9,13 @@ names, which no screen makes, come from a page button that does what the
 front end's `entregar` does for a download (an <a download> click on a blob:
 URL).
 
-usage: delivery_test.py <ventola-prueba> <xwindow>
+usage: delivery_test.py <ventola-prueba> <xwindow> [case…]
 """
 
 import base64
 import os
+import subprocess
+import sys
 
 import harness
 from webdriver_test import HOME, DriverCase
@@ -70,7 +72,7 @@ class DeliveryCase(DriverCase):
     def files(self):
         try:
             return sorted(os.listdir(self.folder))
-        except FileNotFoundError:
+        except (FileNotFoundError, NotADirectoryError):
             return []
 
     def complete(self, data=PDF):
@@ -88,16 +90,46 @@ class DeliveryCase(DriverCase):
         # the app takes it over, and what is typed before then is lost.
         # The total is in the screen money format, from the web view's es-EC data.
         def result():
-            self.driver.run(FILL_LIQUIDATION)
+            try:
+                self.driver.run(FILL_LIQUIDATION)
+            except harness.WebDriverError:
+                return False  # the form is not on screen yet
             return self.driver.run("const t = document.querySelector('[data-total]');"
                                    "return t && t.textContent") == "$5.351,96"
         harness.wait_for("the liquidation result", result, interval=0.5)
 
     def press(self, label):
-        button = self.driver.run(
-            "return [...document.querySelectorAll('button')].find((b) =>"
-            " (b.getAttribute('aria-label') || b.textContent).trim() === arguments[0])", label)
-        self.driver.click(next(iter(button.values())))
+        self.click_when_free("button", label)
+
+    def click_when_free(self, selector, label):
+        # A notice slides in and out over the page; the driver refuses a click
+        # on anything it still covers, as it would a hand.
+        def pressed():
+            button = self.driver.run(
+                "return [...document.querySelectorAll(arguments[0])].find((b) =>"
+                " (b.getAttribute('aria-label') || b.textContent).trim() === arguments[1])",
+                selector, label)
+            if button is None:
+                return False  # not there yet, or a notice still sliding in
+            try:
+                self.driver.click(next(iter(button.values())))
+                return True
+            except harness.WebDriverError:
+                return False
+        harness.wait_for(f"{label!r} to take a click", pressed, interval=0.3)
+
+    def notices(self):
+        """The texts of the notices on screen, newest last."""
+        return self.driver.run(
+            "return [...document.querySelectorAll('[data-sonner-toast]')]"
+            ".map((t) => t.innerText.replace(/\\s+/g, ' ').trim()).reverse()")
+
+    def notice_shown(self, text):
+        return harness.wait_for(f"a notice saying {text!r}",
+                                lambda: next((n for n in self.notices() if text in n), None))
+
+    def press_in_notice(self, label):
+        self.click_when_free("[data-sonner-toast] button", label)
 
     def report_arrives(self, name):
         def complete():
@@ -132,6 +164,46 @@ class delivery_test(DeliveryCase):
         self.open_liquidation()
         self.press("Compartir")
         self.report_arrives("liquidacion-ventola.pdf")
+        # There is no share sheet here: the notice says where the file went instead.
+        notice = self.notice_shown("Guardado en Mis descargas: liquidacion-ventola.pdf")
+        self.assertIn("no se comparte directamente", notice)
+        self.assertIn("Mostrar en carpeta", notice)
+
+    def test_the_notice_names_the_file_and_its_actions_reach_the_desktop(self):
+        self.open_liquidation()
+        # A pressed action closes its notice, so each action gets a download of its own.
+        # The desktop hands local files to programs as paths.
+        cases = [("liquidacion-ventola.pdf", "Abrir", os.path.join(self.folder, "liquidacion-ventola.pdf")),
+                 ("liquidacion-ventola (1).pdf", "Mostrar en carpeta", self.folder)]
+        for count, (name, action, opened) in enumerate(cases, start=1):
+            with self.subTest(action=action):
+                self.press("Descargar PDF")
+                self.report_arrives(name)
+                notice = self.notice_shown(f"Guardado en Mis descargas: {name}")
+                self.assertIn("Abrir", notice)
+                self.assertIn("Mostrar en carpeta", notice)
+                self.press_in_notice(action)
+                harness.wait_for(f"{action!r} to reach the desktop",
+                                 lambda: len(self.opened()) == count)
+                self.assertEqual(self.opened()[-1].rstrip("/"), opened)
+
+    def test_the_page_cannot_make_the_host_open_what_it_did_not_save(self):
+        # The page may post to the host's handler, but only ids of files saved
+        # in this run mean anything; no field of a request is ever a path.
+        os.makedirs(self.folder)
+        planted = os.path.join(self.folder, "plantado.pdf")
+        with open(planted, "wb") as out:
+            out.write(PDF)
+        for request in [{"tipo": "abrir", "id": 1}, {"tipo": "mostrar", "id": 1},
+                        {"tipo": "abrir", "id": 0}, {"tipo": "abrir", "id": "1"},
+                        {"tipo": "abrir", "ruta": planted}, {"tipo": "abrir", "archivo": planted}]:
+            self.driver.run("window.webkit.messageHandlers.ventola.postMessage(arguments[0])", request)
+        # A real download afterwards is the only thing that opens.
+        self.download("propio.pdf")
+        self.notice_shown("Guardado en Mis descargas: propio.pdf")
+        self.press_in_notice("Abrir")
+        harness.wait_for("the saved file to open", lambda: self.opened())
+        self.assertEqual(self.opened(), [os.path.join(self.folder, "propio.pdf")])
 
     def test_the_report_printed_opens_its_window_and_saves_nothing(self):
         # WebKit ignores print requests under automation: print_test.py checks
@@ -165,6 +237,69 @@ class delivery_test(DeliveryCase):
         self.assertEqual(self.driver.url(), HOME)
 
 
+class FailedDownloadCase(DeliveryCase):
+    """A download folder that cannot take the file: the notice says why, and
+    nothing is left behind or reported as saved. Each case makes its folder
+    before the start, because the host reads user-dirs once."""
+
+    def before_start(self):
+        config = self.desktop.env["XDG_CONFIG_HOME"]
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "user-dirs.dirs"), "w") as out:
+            out.write('XDG_DOWNLOAD_DIR="$HOME/Mis descargas"\n')
+        self.folder = os.path.join(self.desktop.env["HOME"], "Mis descargas")
+        self.reason = self.make_folder()
+
+    def mount_tmpfs(self, options):
+        """The download folder as a small file system of its own."""
+        os.makedirs(self.folder, exist_ok=True)
+        if os.geteuid() != 0:
+            raise harness.Skip("mounting a test file system needs root")
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", options, "prueba", self.folder],
+                                 capture_output=True, text=True)
+        if mounted.returncode != 0:
+            raise harness.Skip(f"cannot mount a test file system: {mounted.stderr.strip()}")
+        self.addCleanup(subprocess.run, ["umount", "-l", self.folder])
+
+    def test_the_notice_says_why_and_no_file_is_left(self):
+        # Larger than the full file system's one free page.
+        self.download("liquidacion-ventola.pdf", PDF * 8)
+        self.assertIn(self.reason, self.notice_shown("No se pudo guardar el archivo"))
+        self.assertFalse([n for n in self.notices() if n.startswith("Guardado")])
+        self.assertEqual(self.files(), [])
+
+
+class read_only_folder_test(FailedDownloadCase):
+    def make_folder(self):
+        if os.geteuid() != 0:
+            os.makedirs(self.folder)
+            os.chmod(self.folder, 0o555)
+            self.addCleanup(os.chmod, self.folder, 0o755)
+            return "No hay permiso para guardar en la carpeta Mis descargas."
+        # Root writes through any mode bits: a read-only mount it cannot.
+        self.mount_tmpfs("ro,size=64k")
+        return "La carpeta Mis descargas es de solo lectura."
+
+
+class full_disk_test(FailedDownloadCase):
+    def make_folder(self):
+        # Room for the reserved empty file, not for the document.
+        self.mount_tmpfs("size=4k,nr_inodes=16")
+        return "No se pudo escribir el archivo"
+
+
+class missing_folder_test(FailedDownloadCase):
+    def make_folder(self):
+        # Its parent is a file, so the folder can never be made.
+        home = self.desktop.env["HOME"]
+        with open(os.path.join(home, "no-es-carpeta"), "w") as out:
+            out.write("x")
+        self.folder = os.path.join(home, "no-es-carpeta", "Mis descargas")
+        with open(os.path.join(self.desktop.env["XDG_CONFIG_HOME"], "user-dirs.dirs"), "w") as out:
+            out.write('XDG_DOWNLOAD_DIR="$HOME/no-es-carpeta/Mis descargas"\n')
+        return "La carpeta Mis descargas no existe y no se pudo crear."
+
+
 class default_folder_test(DeliveryCase):
     """Without a user-dirs configuration downloads go to ~/Downloads."""
 
@@ -178,4 +313,6 @@ class default_folder_test(DeliveryCase):
 
 
 if __name__ == "__main__":
-    harness.main([delivery_test, default_folder_test])
+    cases = {c.__name__: c for c in (delivery_test, default_folder_test, read_only_folder_test,
+                                     full_disk_test, missing_folder_test)}
+    harness.main([cases[name] for name in sys.argv[3:] or cases])

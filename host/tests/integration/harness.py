@@ -163,9 +163,11 @@ class Desktop:
     def close(self, window):
         self.x("close", window)
 
-    def register_link_recorder(self, schemes=("http", "https", "mailto", "tel")):
+    def register_link_recorder(self, schemes=("http", "https", "mailto", "tel"),
+                               file_types=("application/pdf", "inode/directory")):
         """Makes a recording program the desktop's default handler for the
-        schemes; returns a function giving the URLs it was handed so far."""
+        schemes and the file types; returns a function giving the URLs it was
+        handed so far."""
         record = os.path.join(self.root, "opened.txt")
         script = os.path.join(self.root, "recorder.sh")
         with open(script, "w") as out:
@@ -173,15 +175,16 @@ class Desktop:
         os.chmod(script, 0o755)
         applications = os.path.join(self.env["XDG_DATA_HOME"], "applications")
         os.makedirs(applications, exist_ok=True)
-        mime_types = "".join(f"x-scheme-handler/{s};" for s in schemes)
+        handled = [f"x-scheme-handler/{s}" for s in schemes] + list(file_types)
+        mime_types = "".join(f"{t};" for t in handled)
         with open(os.path.join(applications, "recorder.desktop"), "w") as out:
             out.write("[Desktop Entry]\nType=Application\nName=Recorder\n"
                       f"Exec={script} %u\nMimeType={mime_types}\nNoDisplay=true\n")
         os.makedirs(self.env["XDG_CONFIG_HOME"], exist_ok=True)
         with open(os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as out:
             out.write("[Default Applications]\n")
-            for s in schemes:
-                out.write(f"x-scheme-handler/{s}=recorder.desktop\n")
+            for t in handled:
+                out.write(f"{t}=recorder.desktop\n")
 
         def opened():
             try:

@@ -42,17 +42,37 @@ class print_test(unittest.TestCase):
                 found += [os.path.join(folder, f) for f in files]
         return found
 
-    def test_the_document_opens_in_its_own_window_with_the_print_dialog(self):
+    def open_print_window(self):
         # The page's button fills the window and opens one window at most; click
         # until the page has loaded and answered.
         harness.wait_for("the print window", lambda: self.desktop.x("click", self.window) and
                          self.desktop.windows(PRINT_WINDOW), interval=1)
-        self.desktop.window(self.app, title=PRINT_DIALOG)
+        return self.desktop.windows(PRINT_WINDOW)[0], self.desktop.window(self.app, title=PRINT_DIALOG)
+
+    def test_the_document_opens_in_its_own_window_with_the_print_dialog(self):
+        self.open_print_window()
         self.assertEqual(self.saved_files(), [])
 
         # Closing the app's window ends the app, print window and all.
         self.desktop.close(self.window)
         self.assertEqual(self.app.wait(timeout=harness.WAIT_S), 0)
+
+    def test_the_print_window_goes_with_its_dialog_and_on_escape(self):
+        ways = [
+            ("the dialog cancelled with Escape", lambda window, dialog: self.desktop.x("key", dialog, "Escape")),
+            ("the dialog closed", lambda window, dialog: self.desktop.close(dialog)),
+            ("Escape on the print window", lambda window, dialog: self.desktop.x("key", window, "Escape")),
+        ]
+        for way, close in ways:
+            with self.subTest(way):
+                # Opening it again each time shows the app's window is still usable.
+                window, dialog = self.open_print_window()
+                close(window, dialog)
+                harness.wait_for("the print window to close", lambda: not self.desktop.windows(PRINT_WINDOW)
+                                 and not self.desktop.windows(PRINT_DIALOG))
+                self.assertIsNone(self.app.poll(), "the app keeps running")
+                self.assertEqual(self.desktop.windows(), [self.window])
+        self.assertEqual(self.saved_files(), [])
 
 
 if __name__ == "__main__":

@@ -25,8 +25,8 @@
 
 static int usage(void) {
   fprintf(stderr,
-          "usage: xwindow find|size|resize|icon|icon-sizes|class|colours|close|ctrl-key|wheel|"
-          "ctrl-wheel|click ...\n");
+          "usage: xwindow find|size|resize|icon|icon-sizes|class|colours|close|key|ctrl-key|wheel|"
+          "ctrl-wheel|click|pixel ...\n");
   return 2;
 }
 
@@ -225,6 +225,21 @@ int main(int argc, char** argv) {
       XTestFakeButtonEvent(display, button, False, CurrentTime);
       settle(display);
       if (ctrl) withCtrl(display, False);
+    } else if (strcmp(command, "key") == 0 && argc == 4) {
+      const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(argv[3]));
+      if (key == 0) return usage();
+      focusAndPoint(display, window);
+      XTestFakeKeyEvent(display, key, True, CurrentTime);
+      settle(display);
+      XTestFakeKeyEvent(display, key, False, CurrentTime);
+      settle(display);
+    } else if (strcmp(command, "pixel") == 0 && argc == 5) {
+      // What is on screen there now, as rrggbb.
+      XImage* image =
+          XGetImage(display, window, atoi(argv[3]), atoi(argv[4]), 1, 1, AllPlanes, ZPixmap);
+      if (!image) return 1;
+      printf("%06lx\n", XGetPixel(image, 0, 0) & 0xffffffUL);
+      XDestroyImage(image);
     } else if (strcmp(command, "click") == 0) {
       focusAndPoint(display, window);
       XTestFakeButtonEvent(display, 1, True, CurrentTime);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -98,6 +100,30 @@ TEST(download_name_test, numbered_before_the_extension) {
         Row{"nombre (1).pdf", 1, "nombre (1) (1).pdf"}}) {
     EXPECT_EQ(numberedName(row.name, row.n), row.expected) << row.name << " #" << row.n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Each reason the user can act on names the folder or the cause, never an errno.
+TEST(save_failure_reason, names_the_cause) {
+  using ventola::kTooManyCopies;
+  using ventola::saveFailureReason;
+  const std::pair<int, std::string> cases[] = {
+      {EROFS, "La carpeta Mis descargas es de solo lectura."},
+      {EACCES, "No hay permiso para guardar en la carpeta Mis descargas."},
+      {ENOSPC, "No queda espacio en el disco."},
+      {ENOTDIR, "La carpeta Mis descargas no existe y no se pudo crear."},
+      {kTooManyCopies, "Ya hay demasiados archivos con ese nombre en la carpeta Mis descargas."},
+  };
+  for (const auto& [error, expected] : cases) {
+    EXPECT_EQ(saveFailureReason(error, "Mis descargas"), expected) << error;
+  }
+  // Anything else still says something readable, with the system's text.
+  const auto other = saveFailureReason(EIO, "Descargas");
+  EXPECT_TRUE(other.starts_with("Error del sistema: ")) << other;
+  EXPECT_GT(other.size(), std::string("Error del sistema: .").size()) << other;
 }
 
 }  // namespace

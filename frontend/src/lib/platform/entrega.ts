@@ -18,6 +18,8 @@
  */
 import { avisar } from '$lib/frame/avisos';
 
+import { anunciarCompartir } from './anfitrion';
+
 export type ModoEntrega = 'descargar' | 'compartir' | 'imprimir';
 
 /** How the delivery ended; only 'sin-documento' is reported to the user, here. */
@@ -50,6 +52,7 @@ export async function entregar(
 	if (modo === 'compartir') {
 		const compartido = await compartir(bytes, nombreArchivo);
 		if (compartido) return compartido;
+		anunciarCompartir();
 	}
 	return descargar(bytes, nombreArchivo);
 }
