@@ -52,6 +52,43 @@ for (const locale of ['en-US', 'es-EC']) {
 }
 
 test.describe('date field', () => {
+	const escritas = [
+		{ tecleado: '3/6/2025', muestra: '03/06/2025' },
+		{ tecleado: '1-12-2024', muestra: '01/12/2024' },
+		{ tecleado: '29022024', muestra: '29/02/2024' }
+	];
+
+	test('a day the month lacks is flagged, not moved to the end of the month', async ({ page }) => {
+		await abrirLiquidacion(page);
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await escribirFecha(page, 'Fecha de ingreso', '31/02/2025');
+		await expect(page.getByText('Ese día no existe en ese mes')).toBeVisible();
+		await expect(ingreso).toHaveAttribute('aria-invalid', 'true');
+		await page.getByLabel('Sueldo mensual (USD)').fill('600');
+		await escribirFecha(page, 'Fecha de salida', '30/06/2025');
+		await expect(page.getByText('Completa sueldo y fechas para ver el cálculo.')).toBeVisible();
+	});
+	for (const { tecleado, muestra } of escritas) {
+		test(`"${tecleado}" is ${muestra}`, async ({ page }) => {
+			await abrirLiquidacion(page);
+			await escribirFecha(page, 'Fecha de ingreso', tecleado);
+			await expect(campoFecha(page, 'Fecha de ingreso')).toHaveText(muestra);
+		});
+	}
+
+	test('a short year is flagged, not computed as a date centuries ago', async ({ page }) => {
+		await abrirLiquidacion(page);
+		await page.getByLabel('Sueldo mensual (USD)').fill('600');
+		await escribirFecha(page, 'Fecha de salida', '30/06/2025');
+		await escribirFecha(page, 'Fecha de ingreso', '15/03/22');
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await page.getByLabel('Región').focus();
+		await expect(page.getByText('Revisa el año: escríbelo con cuatro cifras')).toBeVisible();
+		await expect(ingreso).toHaveAttribute('aria-invalid', 'true');
+		await expect(total(page)).toHaveCount(0);
+		await expect(page.getByText('Completa sueldo y fechas para ver el cálculo.')).toBeVisible();
+	});
+
 	test('digits typed while the calendar is open land in the field', async ({ page }) => {
 		await abrirLiquidacion(page);
 		const salida = campoFecha(page, 'Fecha de salida');
