@@ -2,6 +2,7 @@
 // document still comes out.
 import { expect, test, type Page } from '@playwright/test';
 import { abrir } from './app';
+import { escribirFecha } from './campos';
 
 async function abrirConAlmacenLleno(page: Page) {
 	await page.addInitScript(() => {
@@ -13,8 +14,8 @@ async function abrirConAlmacenLleno(page: Page) {
 	await page.setViewportSize({ width: 1280, height: 900 });
 	await abrir(page, '/liquidacion');
 	await page.getByLabel('Sueldo mensual (USD)').fill('600');
-	await page.getByLabel('Fecha de ingreso').fill('2022-03-15');
-	await page.getByLabel('Fecha de salida').fill('2025-06-30');
+	await escribirFecha(page, 'Fecha de ingreso', '15/03/2022');
+	await escribirFecha(page, 'Fecha de salida', '30/06/2025');
 }
 
 const avisos = (page: Page) => page.locator('[data-sonner-toast]');

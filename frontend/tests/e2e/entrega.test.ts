@@ -3,6 +3,7 @@
 import { expect, test, type BrowserContext, type Download, type Page } from '@playwright/test';
 import { readFile } from 'node:fs/promises';
 import { abrir } from './app';
+import { escribirFecha } from './campos';
 
 const archivo = 'liquidacion-ventola.pdf';
 
@@ -11,8 +12,8 @@ async function abrirLiquidacion(page: Page) {
 	await page.addInitScript(() => localStorage.setItem('ventola:tour-visto', '1'));
 	await abrir(page, '/liquidacion');
 	await page.getByLabel('Sueldo mensual (USD)').fill('600');
-	await page.getByLabel('Fecha de ingreso').fill('2022-03-15');
-	await page.getByLabel('Fecha de salida').fill('2025-06-30');
+	await escribirFecha(page, 'Fecha de ingreso', '15/03/2022');
+	await escribirFecha(page, 'Fecha de salida', '30/06/2025');
 }
 
 /** Every download of the context, in the order they started, from any window. */

@@ -1,5 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { abrir } from './app';
+import { campoFecha, escribirFecha } from './campos';
 
 const claveLista = 'ventola:liquidaciones';
 const claveTour = 'ventola:tour-visto';
@@ -18,8 +19,8 @@ const marcador = (page: Page) => page.getByText('Completa sueldo y fechas para v
 async function llenarEjemplo(page: Page) {
 	await page.getByLabel('Sueldo mensual (USD)').fill('600');
 	await page.getByLabel('Motivo de salida').selectOption({ label: 'Despido intempestivo' });
-	await page.getByLabel('Fecha de ingreso').fill('2022-03-15');
-	await page.getByLabel('Fecha de salida').fill('2025-06-30');
+	await escribirFecha(page, 'Fecha de ingreso', '15/03/2022');
+	await escribirFecha(page, 'Fecha de salida', '30/06/2025');
 }
 
 async function filas(page: Page) {
@@ -78,25 +79,25 @@ test.describe('liquidation screen', () => {
 
 	test('an exit that is not after the entry shows the error and no result', async ({ page }) => {
 		await abrir(page, '/liquidacion');
-		const salida = page.getByLabel('Fecha de salida');
+		const salida = campoFecha(page, 'Fecha de salida');
 		await page.getByLabel('Sueldo mensual (USD)').fill('600');
-		for (const fecha of ['2025-06-30', '2024-01-01']) {
-			await page.getByLabel('Fecha de ingreso').fill('2025-06-30');
-			await salida.fill(fecha);
+		for (const fecha of ['30/06/2025', '01/01/2024']) {
+			await escribirFecha(page, 'Fecha de ingreso', '30/06/2025');
+			await escribirFecha(page, 'Fecha de salida', fecha);
 			await expect(page.getByText('Debe ser posterior al ingreso')).toBeVisible();
 			await expect(salida).toHaveAttribute('aria-invalid', 'true');
 			await expect(marcador(page)).toBeVisible();
 			await expect(resultado(page)).toHaveCount(0);
 		}
-		await salida.fill('2025-07-01');
+		await escribirFecha(page, 'Fecha de salida', '01/07/2025');
 		await expect(page.getByText('Debe ser posterior al ingreso')).toHaveCount(0);
 		await expect(resultado(page)).toBeVisible();
 	});
 
 	test('"SBU $482" fills the pay and the result shows at once', async ({ page }) => {
 		await abrir(page, '/liquidacion');
-		await page.getByLabel('Fecha de ingreso').fill('2025-01-10');
-		await page.getByLabel('Fecha de salida').fill('2025-03-31');
+		await escribirFecha(page, 'Fecha de ingreso', '10/01/2025');
+		await escribirFecha(page, 'Fecha de salida', '31/03/2025');
 		await expect(marcador(page)).toBeVisible();
 		await page.getByRole('button', { name: 'SBU $482' }).click();
 		await expect(page.getByLabel('Sueldo mensual (USD)')).toHaveValue('482');
@@ -139,11 +140,11 @@ test.describe('liquidation screen', () => {
 		await page.getByRole('button', { name: 'Limpiar' }).click();
 		await expect(marcador(page)).toBeVisible();
 		await expect(page.getByLabel('Sueldo mensual (USD)')).toHaveValue('0');
-		await expect(page.getByLabel('Fecha de ingreso')).toHaveValue('');
+		await expect(campoFecha(page, 'Fecha de ingreso')).toHaveText('dd/mm/aaaa');
 
 		await page.getByLabel('Sueldo mensual (USD)').fill('800');
-		await page.getByLabel('Fecha de ingreso').fill('2020-01-01');
-		await page.getByLabel('Fecha de salida').fill('2025-01-01');
+		await escribirFecha(page, 'Fecha de ingreso', '01/01/2020');
+		await escribirFecha(page, 'Fecha de salida', '01/01/2025');
 		await page.getByRole('button', { name: 'Guardar' }).click();
 		const segunda = await guardadas(page);
 		expect(segunda.map((r: { sueldo: number }) => r.sueldo)).toEqual([800, 600]);
@@ -211,7 +212,7 @@ test.describe('prefill hand-off', () => {
 	test('a hand-off for another tool leaves the form alone and stays pending', async ({ page }) => {
 		await abrir(page, '/liquidacion');
 		await dejar(page, 'nomina', { sueldo: 999 });
-		await page.getByLabel('Fecha de ingreso').fill('2024-01-01');
+		await escribirFecha(page, 'Fecha de ingreso', '01/01/2024');
 		await expect(page.getByLabel('Sueldo mensual (USD)')).toHaveValue('0');
 		expect(await pendiente(page)).toEqual({ tool: 'nomina', campos: { sueldo: 999 } });
 	});

@@ -38,11 +38,12 @@ test.describe('header at each width', () => {
 				'href',
 				'/'
 			);
-			// Nothing in the header may spill past the window.
+			// Nothing in the header may spill past the window (the kept scrollbar gutter
+			// makes the page narrower than the window, never wider).
 			const desborde = await page.evaluate(
 				() => document.documentElement.scrollWidth - document.documentElement.clientWidth
 			);
-			expect(desborde).toBe(0);
+			expect(desborde).toBeLessThanOrEqual(0);
 		});
 	}
 });
