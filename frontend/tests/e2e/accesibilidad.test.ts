@@ -68,6 +68,76 @@ function describir(violaciones: Awaited<ReturnType<AxeBuilder['analyze']>>['viol
 	);
 }
 
+/**
+ * Form controls whose edge, or else whose fill, stands out from what surrounds them by
+ * less than 3:1 (WCAG 1.4.11). axe leaves non-text contrast alone.
+ */
+function bordesDeControles(): string[] {
+	type Color = [number, number, number, number];
+	const lienzo = document.createElement('canvas').getContext('2d', { willReadFrequently: true })!;
+	// The canvas turns any CSS colour (oklch, color-mix…) into sRGB.
+	const rgba = (css: string): Color => {
+		lienzo.clearRect(0, 0, 1, 1);
+		lienzo.fillStyle = css;
+		lienzo.fillRect(0, 0, 1, 1);
+		const [r, g, b, a] = lienzo.getImageData(0, 0, 1, 1).data;
+		return [r, g, b, a / 255];
+	};
+	const sobre = (arriba: Color, abajo: Color): Color => {
+		const a = arriba[3];
+		return [0, 1, 2].map((i) => arriba[i] * a + abajo[i] * (1 - a)).concat(1) as Color;
+	};
+	const luminancia = (c: Color) => {
+		const [r, g, b] = c.slice(0, 3).map((v) => {
+			const x = v / 255;
+			return x <= 0.04045 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
+		});
+		return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+	};
+	const razon = (a: Color, b: Color) => {
+		const [x, y] = [luminancia(a), luminancia(b)].sort((p, q) => q - p);
+		return (x + 0.05) / (y + 0.05);
+	};
+	const hex = (c: Color) =>
+		'#' +
+		c
+			.slice(0, 3)
+			.map((v) => Math.round(v).toString(16).padStart(2, '0'))
+			.join('');
+	const fondoDetras = (elemento: Element | null): Color => {
+		const capas: Color[] = [];
+		for (let n = elemento; n; n = n.parentElement) {
+			const c = rgba(getComputedStyle(n).backgroundColor);
+			if (c[3] > 0) capas.unshift(c);
+			if (c[3] >= 1) break;
+		}
+		return capas.reduce<Color>((abajo, arriba) => sobre(arriba, abajo), [255, 255, 255, 1]);
+	};
+
+	const controles = document.querySelectorAll<HTMLElement>(
+		'input:not([type=hidden],[type=checkbox],[type=radio],[type=range],[type=color]), select, textarea, [role=switch], [role=checkbox]'
+	);
+	return [...controles]
+		.filter((c) => c.checkVisibility() && !c.matches(':disabled') && c.offsetWidth > 2)
+		.flatMap((control) => {
+			const estilo = getComputedStyle(control);
+			const fuera = fondoDetras(control.parentElement);
+			const relleno = sobre(rgba(estilo.backgroundColor), fuera);
+			const conBorde = parseFloat(estilo.borderTopWidth) > 0;
+			const borde = conBorde ? sobre(rgba(estilo.borderTopColor), relleno) : relleno;
+			const mejor = Math.max(razon(borde, fuera), razon(relleno, fuera));
+			if (mejor >= 3) return [];
+			const nombre =
+				control.id ||
+				control.getAttribute('aria-label') ||
+				control.getAttribute('name') ||
+				control.outerHTML.slice(0, 80);
+			return [
+				`control-boundary ${control.tagName.toLowerCase()} ${nombre}\n  edge ${hex(borde)} and fill ${hex(relleno)} against ${hex(fuera)}: best ${mejor.toFixed(2)}:1, expected 3:1`
+			];
+		});
+}
+
 async function auditar(page: Page, pantalla: Pantalla, escritorio: boolean, tema: string) {
 	await page.clock.setFixedTime(instante);
 	// Mid-animation opacity would be measured as low contrast.
@@ -95,7 +165,7 @@ async function auditar(page: Page, pantalla: Pantalla, escritorio: boolean, tema
 	const resultado = await new AxeBuilder({ page }).withTags(reglas).analyze();
 	// Contrast must have been measured at all, or a blank page would pass.
 	expect(resultado.passes.map((r) => r.id)).toContain('color-contrast');
-	return describir(resultado.violations);
+	return [...describir(resultado.violations), ...(await page.evaluate(bordesDeControles))];
 }
 
 test.describe('accessibility (WCAG 2.1 A/AA)', () => {
