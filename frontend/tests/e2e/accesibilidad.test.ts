@@ -2,7 +2,7 @@ import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
 import { readFile } from 'node:fs/promises';
 import crearModuloVentola from '../../src/lib/core/generated/ventola.mjs';
-import { abrir } from './app';
+import { abrir, abrirPaletaConAtajo, dialogoPaleta } from './app';
 import { servirFeriadosNager, servirFeriadosWeb } from './mock-network/feriados';
 
 // The screens come from the core's own registry, so a new tool is audited as soon as it
@@ -16,6 +16,8 @@ interface Pantalla {
 	ruta: string;
 	/** Brings the screen to the state worth auditing once the app runs. */
 	preparar?: (page: Page) => Promise<void>;
+	/** Only this part is audited: the rest is the screen already audited on its own. */
+	parte?: string;
 }
 
 const noEncontrada = '/no/existe';
@@ -32,18 +34,51 @@ const pantallas: Pantalla[] = [
 	{ nombre: 'Página no encontrada', ruta: noEncontrada }
 ];
 
-// The screen with the most text on tinted surfaces is the liquidation with a result.
-const liquidacionConResultado: Pantalla = {
-	nombre: 'Liquidación con resultado',
-	ruta: '/liquidacion',
-	preparar: async (page) => {
-		await page.getByLabel('Sueldo mensual (USD)').fill('600');
-		await page.getByLabel('Motivo de salida').selectOption({ label: 'Despido intempestivo' });
-		await page.getByLabel('Fecha de ingreso').fill('2022-03-15');
-		await page.getByLabel('Fecha de salida').fill('2025-06-30');
-		await expect(page.getByRole('region', { name: /^Liquidación referencial/ })).toBeVisible();
+const resultadoLiquidacion = (page: Page) =>
+	page.getByRole('region', { name: /^Liquidación referencial/ });
+
+async function llenarLiquidacion(page: Page) {
+	await page.getByLabel('Sueldo mensual (USD)').fill('600');
+	await page.getByLabel('Motivo de salida').selectOption({ label: 'Despido intempestivo' });
+	await page.getByLabel('Fecha de ingreso').fill('2022-03-15');
+	await page.getByLabel('Fecha de salida').fill('2025-06-30');
+	await expect(resultadoLiquidacion(page)).toBeVisible();
+}
+
+// States a screen reaches only through use, with colours of their own: the result
+// card, a notice, the tour's popover and the tool palette.
+const estados: Pantalla[] = [
+	{ nombre: 'Liquidación con resultado', ruta: '/liquidacion', preparar: llenarLiquidacion },
+	{
+		nombre: 'Liquidación con aviso de guardado',
+		ruta: '/liquidacion',
+		preparar: async (page) => {
+			await llenarLiquidacion(page);
+			await page.getByRole('button', { name: 'Guardar' }).click();
+			await expect(page.locator('[data-sonner-toast]')).toContainText('Liquidación guardada');
+		}
+	},
+	{
+		nombre: 'Liquidación con la guía abierta',
+		ruta: '/liquidacion',
+		preparar: async (page) => {
+			await page.getByRole('button', { name: 'Guía' }).click();
+			// The second step shows every kind of button the popover has.
+			await page.locator('.driver-popover').getByRole('button', { name: 'Siguiente' }).click();
+			await expect(page.locator('.driver-popover')).toContainText('2 de');
+		},
+		parte: '.driver-popover'
+	},
+	{
+		nombre: 'Inicio con la paleta abierta',
+		ruta: '/',
+		preparar: async (page) => {
+			await abrirPaletaConAtajo(page);
+			await dialogoPaleta(page).getByPlaceholder('Buscar herramienta...').fill('li');
+			await expect(dialogoPaleta(page).getByRole('listitem').first()).toBeVisible();
+		}
 	}
-};
+];
 
 const entornos = [
 	{ entorno: 'web', escritorio: false },
@@ -117,8 +152,11 @@ function bordesDeControles(): string[] {
 	const controles = document.querySelectorAll<HTMLElement>(
 		'input:not([type=hidden],[type=checkbox],[type=radio],[type=range],[type=color]), select, textarea, [role=switch], [role=checkbox]'
 	);
+	// The palette's field is the whole top row of its dialog: the dialog's edge is its edge.
+	const bordeAjeno = '[role=dialog] input[type=search]';
 	return [...controles]
 		.filter((c) => c.checkVisibility() && !c.matches(':disabled') && c.offsetWidth > 2)
+		.filter((c) => !c.matches(bordeAjeno))
 		.flatMap((control) => {
 			const estilo = getComputedStyle(control);
 			const fuera = fondoDetras(control.parentElement);
@@ -162,10 +200,13 @@ async function auditar(page: Page, pantalla: Pantalla, escritorio: boolean, tema
 	await pantalla.preparar?.(page);
 	await page.evaluate(() => document.fonts.ready);
 
-	const resultado = await new AxeBuilder({ page }).withTags(reglas).analyze();
+	const axe = new AxeBuilder({ page }).withTags(reglas);
+	if (pantalla.parte) axe.include(pantalla.parte);
+	const resultado = await axe.analyze();
 	// Contrast must have been measured at all, or a blank page would pass.
 	expect(resultado.passes.map((r) => r.id)).toContain('color-contrast');
-	return [...describir(resultado.violations), ...(await page.evaluate(bordesDeControles))];
+	const bordes = pantalla.parte ? [] : await page.evaluate(bordesDeControles);
+	return [...describir(resultado.violations), ...bordes];
 }
 
 test.describe('accessibility (WCAG 2.1 A/AA)', () => {
@@ -174,7 +215,7 @@ test.describe('accessibility (WCAG 2.1 A/AA)', () => {
 		await servirFeriadosNager(context, feriados);
 	});
 
-	for (const pantalla of [...pantallas, liquidacionConResultado]) {
+	for (const pantalla of [...pantallas, ...estados]) {
 		for (const { entorno, escritorio } of entornos) {
 			test(`${pantalla.nombre} (${pantalla.ruta}, ${entorno}) has no violations in light and dark`, async ({
 				context
