@@ -99,6 +99,8 @@ test.describe('drafts', () => {
 		await sueldo(page).fill('750');
 		await motivo(page).selectOption({ label: 'Renuncia voluntaria' });
 		await page.getByRole('link', { name: 'Ventola' }).first().click();
+		// Left while the screen is still open, the hand-off would be applied to it.
+		await expect(page).toHaveURL(/\/$/);
 		await page.evaluate((c) => window.__ventolaPrefill?.dejar('liquidacion', c), ejemplo);
 		const cabecera = page.getByRole('banner');
 		await cabecera.getByRole('button', { name: 'Laboral' }).click();
