@@ -1,0 +1,34 @@
+// The sale price from cost and percentage, as markup or margin.
+
+#include "ventola/calc/precio.hpp"
+
+#include "../puente.hpp"
+#include "ventola/numeros.hpp"
+
+namespace {
+
+using emscripten::val;
+using ventola::Json;
+using namespace ventola::wasm;
+
+// Called on every keystroke: a scalar crosses without a JSON.stringify round trip.
+Json escalar(const val& v) {
+  if (v.isNumber()) return v.as<double>();
+  if (v.isString()) return v.as<std::string>();
+  if (v.isTrue() || v.isFalse()) return v.isTrue();
+  return nullptr;
+}
+
+val precioVenta(val costo, val porcentaje, val modo, val tasaIva) {
+  return protegido(
+      [&] {
+        return aJs(ventola::precioVentaJson(ventola::precioVenta(
+            ventola::leerCampo(escalar(costo)), ventola::leerCampo(escalar(porcentaje)),
+            ventola::leerModoPrecio(escalar(modo)), ventola::leerCampo(escalar(tasaIva)))));
+      },
+      [] { return aJs(ventola::precioVentaJson({})); });
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(precio) { emscripten::function("precioVenta", &precioVenta); }
