@@ -30,8 +30,8 @@ val decimoTerceroProporcional(val sueldo, val meses) {
 }
 
 val decimoCuartoProporcional(val sbu, val meses) {
-  return protegido(
-      [&] { return val(ventola::decimoCuartoProporcional(campo(sbu), campo(meses))); }, cero);
+  return protegido([&] { return val(ventola::decimoCuartoProporcional(campo(sbu), campo(meses))); },
+                   cero);
 }
 
 val calcularIva(val monto, val tasa, val incluido) {

@@ -23,8 +23,13 @@ test.describe('calculators screen', () => {
 	test('décimos: defaults, the SBU button, months capped at 12, a typed comma', async ({
 		page
 	}) => {
-		await expect(page.getByText('Cálculos rápidos y referenciales. Se actualizan en vivo.')).toBeVisible();
-		await expect(page.getByRole('tab', { name: 'Décimos' })).toHaveAttribute('aria-selected', 'true');
+		await expect(
+			page.getByText('Cálculos rápidos y referenciales. Se actualizan en vivo.')
+		).toBeVisible();
+		await expect(page.getByRole('tab', { name: 'Décimos' })).toHaveAttribute(
+			'aria-selected',
+			'true'
+		);
 		const decimos = tarjeta(page, 'Décimos (13° y 14°)');
 		expect(await filas(decimos)).toEqual([
 			['Décimo tercero', '$0,00'],

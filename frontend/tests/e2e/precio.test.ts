@@ -31,7 +31,10 @@ test.describe('sale price screen', () => {
 				'Pon el costo y cuánto quieres ganar, y te damos el precio de venta. Se calcula en vivo.'
 			)
 		).toBeVisible();
-		await expect(page.getByLabel('Costo del producto (USD)')).toHaveAttribute('placeholder', '0.00');
+		await expect(page.getByLabel('Costo del producto (USD)')).toHaveAttribute(
+			'placeholder',
+			'0.00'
+		);
 		await expect(page.getByLabel('Porcentaje (%)')).toHaveValue('30');
 		await expect(page.getByText('El porcentaje es sobre:')).toBeVisible();
 		await expect(modoCosto(page)).toHaveAttribute('aria-pressed', 'true');
@@ -107,7 +110,13 @@ test.describe('sale price screen', () => {
 			await (c.modo === 'costo' ? modoCosto(page) : modoPrecio(page)).click();
 			await expect(page.getByText('Precio de venta (con IVA)')).toBeVisible();
 			await expect(titular(page)).toHaveText(c.titular);
-			const etiquetas = ['Precio sin IVA', 'IVA', 'Ganancia', 'Margen sobre venta', 'Recargo sobre costo'];
+			const etiquetas = [
+				'Precio sin IVA',
+				'IVA',
+				'Ganancia',
+				'Margen sobre venta',
+				'Recargo sobre costo'
+			];
 			expect(await filas(page)).toEqual(etiquetas.map((e, i) => [e, c.filas[i]]));
 		});
 	}
@@ -117,7 +126,9 @@ test.describe('sale price screen', () => {
 	}) => {
 		await page.getByLabel('Costo del producto (USD)').fill('10');
 		await page.getByText('Mostrar precio con IVA (15%)').click();
-		await expect(page.getByRole('switch', { name: 'Mostrar precio con IVA (15%)' })).not.toBeChecked();
+		await expect(
+			page.getByRole('switch', { name: 'Mostrar precio con IVA (15%)' })
+		).not.toBeChecked();
 		await expect(page.getByText('Precio de venta', { exact: true })).toBeVisible();
 		await expect(titular(page)).toHaveText('$13,00');
 		expect(await filas(page)).toEqual([

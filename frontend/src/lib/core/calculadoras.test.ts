@@ -117,7 +117,11 @@ describe('shapes and hostile values', () => {
 	});
 
 	it('answers 0.00, not ∞ or NaN, for figures too large for a double', () => {
-		expect(cuotaPrestamo(1e308, 1e308, 1e308)).toEqual({ cuota: 0, totalPagar: 0, interesTotal: 0 });
+		expect(cuotaPrestamo(1e308, 1e308, 1e308)).toEqual({
+			cuota: 0,
+			totalPagar: 0,
+			interesTotal: 0
+		});
 		expect(precioVenta(1e308, 1e308, 'markup', 15).precioConIva).toBe(0);
 	});
 });
