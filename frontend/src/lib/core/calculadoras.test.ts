@@ -31,9 +31,10 @@ const hostiles: unknown[] = [
 ];
 
 describe('lenient reading at the boundary', () => {
-	it('reads texts typed with a comma or a point like the numbers', () => {
-		expect(decimoTerceroProporcional('600,00', '7')).toBe(350);
-		expect(decimoTerceroProporcional('600.00', 7)).toBe(350);
+	it('reads numerals in texts; a decimal comma is for the field to read, not the core', () => {
+		expect(decimoTerceroProporcional(' 600.00 ', '7')).toBe(350);
+		expect(decimoTerceroProporcional('6e2', 7)).toBe(350);
+		expect(decimoTerceroProporcional('600,00', 7)).toBe(0);
 		expect(decimoCuartoProporcional(482, '7')).toBe(281.17);
 		expect(calcularIva('100', '15', false)).toEqual({ base: 100, iva: 15, total: 115 });
 		expect(cuotaPrestamo('1000', '16', '12')).toEqual({
@@ -41,7 +42,7 @@ describe('lenient reading at the boundary', () => {
 			totalPagar: 1088.77,
 			interesTotal: 88.77
 		});
-		expect(precioVenta('3,33', '25', 'markup', 15)).toMatchObject({
+		expect(precioVenta('3.33', '25', 'markup', 15)).toMatchObject({
 			precio: 4.16,
 			ganancia: 0.83,
 			iva: 0.62,
@@ -62,7 +63,7 @@ describe('lenient reading at the boundary', () => {
 	it('takes VAT as included only for true', () => {
 		expect(calcularIva(115, 15, true)).toEqual({ base: 100, iva: 15, total: 115 });
 		for (const incluido of ['true', 1, 'sí', null, undefined]) {
-			expect(calcularIva(115, 15, incluido as boolean)).toEqual({
+			expect(calcularIva(115, 15, incluido)).toEqual({
 				base: 115,
 				iva: 17.25,
 				total: 132.25

@@ -1,5 +1,6 @@
-// The four small calculators. Arguments are form values: numbers, texts such
-// as "600,50" or empty; what cannot be read counts as 0 (the loan's months as 1).
+// The four small calculators. Arguments are form values: numbers, numerals
+// such as "600.50", or empty; what cannot be read counts as 0 (the loan's
+// months as 1). Number fields turn "600,50" into a number before it gets here.
 import type { CuotaPrestamo, RepartoUtilidades, ResultadoIva } from './generated/ventola.mjs';
 import { core } from './modulo';
 
