@@ -137,7 +137,10 @@ test.describe('calculators screen', () => {
 				['Interés total', interes]
 			]);
 		}
+		// Below 1 is flagged under the field while the result counts it as 1.
+		await page.getByLabel('Meses', { exact: true }).fill('0');
 		await expect(prestamo.getByText('Debe ser al menos 1')).toBeVisible();
+		await expect(prestamo.locator('dd').first()).toHaveText('$1.013,33');
 	});
 
 	test('switching tabs keeps what was typed; a new visit starts over', async ({ page }) => {

@@ -129,7 +129,11 @@ test.describe('sale price screen', () => {
 		await expect(
 			page.getByRole('switch', { name: 'Mostrar precio con IVA (15%)' })
 		).not.toBeChecked();
-		await expect(page.getByText('Precio de venta', { exact: true })).toBeVisible();
+		await expect(
+			page
+				.getByRole('region', { name: 'Precio de venta' })
+				.getByText('Precio de venta', { exact: true })
+		).toBeVisible();
 		await expect(titular(page)).toHaveText('$13,00');
 		expect(await filas(page)).toEqual([
 			['Precio sin IVA', '$13,00'],
