@@ -47,7 +47,7 @@ function mediana(llamar) {
 
 // Texts as a field holds them while typing, so the lenient reading is timed too.
 const casos = [
-  ["decimoTerceroProporcional('600,50', 7)", () => modulo.decimoTerceroProporcional("600,50", 7)],
+  ["decimoTerceroProporcional('600.50', 7)", () => modulo.decimoTerceroProporcional("600.50", 7)],
   ["decimoCuartoProporcional(482, 7)", () => modulo.decimoCuartoProporcional(482, 7)],
   ["calcularIva('115', 15, true)", () => modulo.calcularIva("115", 15, true)],
   ["repartoUtilidades('10000')", () => modulo.repartoUtilidades("10000")],

@@ -2,6 +2,9 @@
 
 #include "ventola/calc/calculadoras.hpp"
 
+#include <initializer_list>
+#include <utility>
+
 #include "../puente.hpp"
 #include "ventola/numeros.hpp"
 
@@ -24,6 +27,27 @@ double campo(const val& v) { return ventola::leerCampo(escalar(v)); }
 
 val cero() { return val(0.0); }
 
+// Results are built member by member: a JSON.parse per keystroke costs more
+// than the computation itself.
+val objeto(std::initializer_list<std::pair<const char*, double>> miembros) {
+  val o = val::object();
+  for (const auto& [nombre, valor] : miembros) o.set(nombre, valor);
+  return o;
+}
+
+val ivaJs(const ventola::ResultadoIva& r) {
+  return objeto({{"base", r.base}, {"iva", r.iva}, {"total", r.total}});
+}
+
+val repartoJs(const ventola::RepartoUtilidades& r) {
+  return objeto({{"total", r.total}, {"trabajadores", r.trabajadores}, {"cargas", r.cargas}});
+}
+
+val cuotaJs(const ventola::CuotaPrestamo& r) {
+  return objeto(
+      {{"cuota", r.cuota}, {"totalPagar", r.totalPagar}, {"interesTotal", r.interesTotal}});
+}
+
 val decimoTerceroProporcional(val sueldo, val meses) {
   return protegido(
       [&] { return val(ventola::decimoTerceroProporcional(campo(sueldo), campo(meses))); }, cero);
@@ -37,27 +61,21 @@ val decimoCuartoProporcional(val sbu, val meses) {
 val calcularIva(val monto, val tasa, val incluido) {
   return protegido(
       [&] {
-        return aJs(ventola::resultadoIvaJson(ventola::calcularIva(
-            campo(monto), campo(tasa), ventola::leerIncluido(escalar(incluido)))));
+        return ivaJs(ventola::calcularIva(campo(monto), campo(tasa),
+                                          ventola::leerIncluido(escalar(incluido))));
       },
-      [] { return aJs(ventola::resultadoIvaJson({})); });
+      [] { return ivaJs({}); });
 }
 
 val repartoUtilidades(val utilidad) {
-  return protegido(
-      [&] {
-        return aJs(ventola::repartoUtilidadesJson(ventola::repartoUtilidades(campo(utilidad))));
-      },
-      [] { return aJs(ventola::repartoUtilidadesJson({})); });
+  return protegido([&] { return repartoJs(ventola::repartoUtilidades(campo(utilidad))); },
+                   [] { return repartoJs({}); });
 }
 
 val cuotaPrestamo(val monto, val tasa, val meses) {
   return protegido(
-      [&] {
-        return aJs(ventola::cuotaPrestamoJson(
-            ventola::cuotaPrestamo(campo(monto), campo(tasa), campo(meses))));
-      },
-      [] { return aJs(ventola::cuotaPrestamoJson({})); });
+      [&] { return cuotaJs(ventola::cuotaPrestamo(campo(monto), campo(tasa), campo(meses))); },
+      [] { return cuotaJs({}); });
 }
 
 }  // namespace

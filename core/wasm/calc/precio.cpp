@@ -19,14 +19,28 @@ Json escalar(const val& v) {
   return nullptr;
 }
 
+// Built member by member: a JSON.parse per keystroke costs more than the computation.
+val precioJs(const ventola::PrecioVenta& p) {
+  val o = val::object();
+  o.set("precio", p.precio);
+  o.set("ganancia", p.ganancia);
+  o.set("iva", p.iva);
+  o.set("precioConIva", p.precioConIva);
+  o.set("markup", p.markup);
+  o.set("margen", p.margen);
+  o.set("textoMarkup", p.textoMarkup);
+  o.set("textoMargen", p.textoMargen);
+  return o;
+}
+
 val precioVenta(val costo, val porcentaje, val modo, val tasaIva) {
   return protegido(
       [&] {
-        return aJs(ventola::precioVentaJson(ventola::precioVenta(
+        return precioJs(ventola::precioVenta(
             ventola::leerCampo(escalar(costo)), ventola::leerCampo(escalar(porcentaje)),
-            ventola::leerModoPrecio(escalar(modo)), ventola::leerCampo(escalar(tasaIva)))));
+            ventola::leerModoPrecio(escalar(modo)), ventola::leerCampo(escalar(tasaIva))));
       },
-      [] { return aJs(ventola::precioVentaJson({})); });
+      [] { return precioJs({}); });
 }
 
 }  // namespace
