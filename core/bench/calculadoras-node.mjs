@@ -29,7 +29,8 @@ const comprobaciones = [
   [modulo.precioVenta(10, 30, "margen", 15).precioConIva, 16.43],
 ];
 for (const [obtenido, esperado] of comprobaciones) {
-  if (obtenido !== esperado) throw new Error(`the module gives ${obtenido}, not ${esperado}`);
+  if (obtenido !== esperado)
+    throw new Error(`the module gives ${obtenido}, not ${esperado}`);
 }
 
 // Median of per-call times over batches, in microseconds.
@@ -47,21 +48,37 @@ function mediana(llamar) {
 
 // Texts as a field holds them while typing, so the lenient reading is timed too.
 const casos = [
-  ["decimoTerceroProporcional('600.50', 7)", () => modulo.decimoTerceroProporcional("600.50", 7)],
-  ["decimoCuartoProporcional(482, 7)", () => modulo.decimoCuartoProporcional(482, 7)],
+  [
+    "decimoTerceroProporcional('600.50', 7)",
+    () => modulo.decimoTerceroProporcional("600.50", 7),
+  ],
+  [
+    "decimoCuartoProporcional(482, 7)",
+    () => modulo.decimoCuartoProporcional(482, 7),
+  ],
   ["calcularIva('115', 15, true)", () => modulo.calcularIva("115", 15, true)],
   ["repartoUtilidades('10000')", () => modulo.repartoUtilidades("10000")],
   ["cuotaPrestamo('1000', 16, 12)", () => modulo.cuotaPrestamo("1000", 16, 12)],
-  ["precioVenta('10', 30, 'margen', 15)", () => modulo.precioVenta("10", 30, "margen", 15)],
-  ["baseline: redondearCentavos (bare crossing)", () => modulo.redondearCentavos(1.005)],
+  [
+    "precioVenta('10', 30, 'margen', 15)",
+    () => modulo.precioVenta("10", 30, "margen", 15),
+  ],
+  [
+    "baseline: redondearCentavos (bare crossing)",
+    () => modulo.redondearCentavos(1.005),
+  ],
 ];
 const resultados = casos.map(([nombre, llamar]) => [nombre, mediana(llamar)]);
 const base = resultados.at(-1)[1];
-console.log(`node ${process.version}, ${lotes} batches of ${porLote} calls, median per call`);
+console.log(
+  `node ${process.version}, ${lotes} batches of ${porLote} calls, median per call`,
+);
 for (const [nombre, us] of resultados) {
   console.log(
     `${nombre.padEnd(48)} ${us.toFixed(2).padStart(8)} µs  ${(us / base).toFixed(1).padStart(6)}× baseline`,
   );
 }
 const peor = Math.max(...resultados.slice(0, -1).map(([, us]) => us));
-console.log(`target < 20 µs per call: ${peor < 20 ? "met" : "missed"} (slowest ${peor.toFixed(2)} µs)`);
+console.log(
+  `target < 20 µs per call: ${peor < 20 ? "met" : "missed"} (slowest ${peor.toFixed(2)} µs)`,
+);
