@@ -8,4 +8,6 @@ export * from './redaccion';
 export * from './almacen';
 export * from './prefill';
 export * from './feriados';
+export * from './calculadoras';
+export * from './precio';
 export * from './liquidacion';
