@@ -1,6 +1,8 @@
 // Types of the Emscripten glue: the module is the sum of its binding files,
 // each typed in the .d.mts beside it. `make wasm` copies them all.
+import type { ModuloCalendario } from './calc/calendario.mjs';
 import type { ModuloFeriados } from './calc/feriados.mjs';
+import type { ModuloValidador } from './calc/validador.mjs';
 import type { ModuloNumeros } from './common/numeros.mjs';
 import type { ModuloRedaccion } from './documents/redaccion.mjs';
 import type { ModuloRegistro } from './frame/registro.mjs';
@@ -9,7 +11,9 @@ import type { ModuloTasas } from './labour/tasas.mjs';
 import type { ModuloAlmacen } from './store/almacen.mjs';
 import type { ModuloPrefill } from './store/prefill.mjs';
 
+export type * from './calc/calendario.mjs';
 export type * from './calc/feriados.mjs';
+export type * from './calc/validador.mjs';
 export type * from './common/numeros.mjs';
 export type * from './documents/redaccion.mjs';
 export type * from './frame/registro.mjs';
@@ -25,7 +29,9 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloAlmacen &
 	ModuloPrefill &
 	ModuloFeriados &
-	ModuloLiquidacion;
+	ModuloLiquidacion &
+	ModuloValidador &
+	ModuloCalendario;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

@@ -9,3 +9,5 @@ export * from './almacen';
 export * from './prefill';
 export * from './feriados';
 export * from './liquidacion';
+export * from './validador';
+export * from './calendario';
