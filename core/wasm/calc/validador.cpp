@@ -40,6 +40,8 @@ val digitoMod11(val digitos, val coeficientes) {
   return protegido(
       [&] {
         const auto c = ventola::leerCoeficientes(desdeJs(coeficientes));
+        // Nothing to weigh the digits with is no check at all, not a digit 0.
+        if (c.empty()) return val::null();
         const auto d = ventola::digitoMod11(ventola::leerTextoNumero(desdeJs(digitos)), c);
         return d ? val(*d) : val::null();
       },

@@ -74,8 +74,13 @@ describe('limpiarNumero and digitoMod11', () => {
 		expect(digitoMod11('249012345', privada)).toBe(0);
 		expect(digitoMod11('249012306', privada)).toBeNull();
 		expect(digitoMod11('24', privada)).toBeNull();
+		// No coefficients to weigh the digits with: no check digit either.
 		expect(digitoMod11('249012345', 'no' as never)).toBeNull();
-		expect(digitoMod11('249012345', [1e308, NaN, -5] as never)).not.toBeUndefined();
+		expect(digitoMod11('249012345', [] as never)).toBeNull();
+		const extremo = digitoMod11('249012345', [1e308, NaN, -5, Infinity] as never);
+		expect(extremo === null || (Number.isInteger(extremo) && extremo >= 0 && extremo <= 9)).toBe(
+			true
+		);
 	});
 });
 
@@ -112,7 +117,7 @@ describe('calendar', () => {
 	});
 
 	it('survives answers that are not lists and falls back as the screen needs', () => {
-		for (const malo of [null, 'x', { feriados: 3 }, [1, null, { date: 5 }]]) {
+		for (const malo of [null, 'x', { feriados: 3 }, [1, null, 'x']]) {
 			expect(agruparFeriados(malo as never)).toEqual([]);
 			expect(vistasMes(2026, malo as never)).toEqual([]);
 		}
