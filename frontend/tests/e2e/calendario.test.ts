@@ -6,7 +6,7 @@ const tarjetaFeriados = (page: Page) => page.getByRole('region', { name: 'Feriad
 const meses = (page: Page) => tarjetaFeriados(page).locator('[data-prueba="mes"]');
 const mes = (page: Page, nombre: string) =>
 	tarjetaFeriados(page).getByRole('region', { name: nombre });
-const anio = (page: Page) => page.getByLabel('Año');
+const anio = (page: Page) => page.getByLabel('Año', { exact: true });
 const aviso = (anio: number) =>
 	`No se pudieron cargar los feriados de ${anio}. Revisa tu conexión.`;
 
@@ -26,8 +26,8 @@ test('the due day follows the ninth digit', async ({ page }) => {
 	}
 	const obligaciones = page.getByRole('region', { name: 'Obligaciones del año' });
 	await expect(obligaciones.getByRole('listitem')).toHaveCount(5);
-	await expect(obligaciones.getByRole('listitem').first()).toContainText(
-		'Aportes al IESSHasta el día 15 de cada mes (planilla del mes anterior).'
+	await expect(obligaciones.getByRole('listitem').first()).toHaveText(
+		/^\s*Aportes al IESS\s*Hasta el día 15 de cada mes \(planilla del mes anterior\)\.$/
 	);
 });
 

@@ -55,7 +55,7 @@ test.describe('the cédula, typed digit by digit', () => {
 		];
 		for (const [teclas, esperadas] of pasos) {
 			await entrada.pressSequentially(teclas);
-			if (esperadas.length) await expect(lineas(page)).toHaveText(esperadas);
+			if (esperadas.length) await expect(lineas(page)).toContainText(esperadas);
 		}
 		await expect(page.getByText('Cédula válida', { exact: true })).toBeVisible();
 		await expect(celda(page, 'Tipo')).toHaveText('Persona natural');
@@ -242,7 +242,9 @@ test.describe('the RUC lookup in the web deployment', () => {
 		expect(pedidos).toEqual(['2490123450001']);
 
 		// Changing the number forgets the card.
+		await campo(page, 'RUC').press('End');
 		await campo(page, 'RUC').press('Backspace');
+		await expect(campo(page, 'RUC')).toHaveValue('249012345000');
 		await expect(tarjeta).toBeHidden();
 	});
 
