@@ -1,8 +1,10 @@
 // Types of the Emscripten glue: the module is the sum of its binding files,
 // each typed in the .d.mts beside it. `make wasm` copies them all.
 import type { ModuloCalculadoras } from './calc/calculadoras.mjs';
+import type { ModuloCalendario } from './calc/calendario.mjs';
 import type { ModuloFeriados } from './calc/feriados.mjs';
 import type { ModuloPrecio } from './calc/precio.mjs';
+import type { ModuloValidador } from './calc/validador.mjs';
 import type { ModuloNumeros } from './common/numeros.mjs';
 import type { ModuloRedaccion } from './documents/redaccion.mjs';
 import type { ModuloRegistro } from './frame/registro.mjs';
@@ -12,8 +14,10 @@ import type { ModuloAlmacen } from './store/almacen.mjs';
 import type { ModuloPrefill } from './store/prefill.mjs';
 
 export type * from './calc/calculadoras.mjs';
+export type * from './calc/calendario.mjs';
 export type * from './calc/feriados.mjs';
 export type * from './calc/precio.mjs';
+export type * from './calc/validador.mjs';
 export type * from './common/numeros.mjs';
 export type * from './documents/redaccion.mjs';
 export type * from './frame/registro.mjs';
@@ -31,7 +35,9 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloFeriados &
 	ModuloCalculadoras &
 	ModuloPrecio &
-	ModuloLiquidacion;
+	ModuloLiquidacion &
+	ModuloValidador &
+	ModuloCalendario;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

@@ -11,3 +11,5 @@ export * from './feriados';
 export * from './calculadoras';
 export * from './precio';
 export * from './liquidacion';
+export * from './validador';
+export * from './calendario';

@@ -5,3 +5,6 @@ export const webEditor = 'https://ventola.ec';
 
 /** The Nager.Date public holiday service the desktop program asks directly. */
 export const servicioFeriados = 'https://date.nager.at';
+
+/** The SRI's online services, home of its public RUC consultation page. */
+export const servicioSri = 'https://srienlinea.sri.gob.ec';
