@@ -47,16 +47,14 @@ return button;
 """
 
 
-FILL_LIQUIDATION = """
-const fill = (label, value) => {
-  const input = document.getElementById(
-    [...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith(label)).htmlFor);
-  input.value = value;
-  input.dispatchEvent(new Event('input', {bubbles: true}));
-};
-fill('Sueldo mensual', '600');
-fill('Fecha de ingreso', '2022-03-15');
-fill('Fecha de salida', '2025-06-30');
+# The worked case as the screen's own draft: the date fields take typed digits,
+# not values set by script, and the screen restores a draft as it opens.
+DRAFT_LIQUIDATION = """
+localStorage.setItem('ventola:borrador:liquidacion', JSON.stringify({id: '', form: {
+  sueldo: 600, fechaIngreso: '2022-03-15', fechaSalida: '2025-06-30',
+  motivo: 'despido_intempestivo', region: 'sierra_oriente', proteccion: 'ninguna',
+  periodoPrueba: false, decimosMensualizados: false, fondosMensualizados: false,
+  diasVacacionesGozados: 0}}));
 """
 
 
@@ -84,16 +82,11 @@ class DeliveryCase(DriverCase):
 
     def open_liquidation(self):
         self.driver.run("localStorage.setItem('ventola:tour-visto', '1')")  # no first-run tour
+        self.driver.run(DRAFT_LIQUIDATION)
         self.driver.navigate(HOME + "liquidacion")
         self.driver.wait_ready()
-        # Filled until the result shows: the prerendered form is on screen before
-        # the app takes it over, and what is typed before then is lost.
         # The total is in the screen money format, from the web view's es-EC data.
         def result():
-            try:
-                self.driver.run(FILL_LIQUIDATION)
-            except harness.WebDriverError:
-                return False  # the form is not on screen yet
             return self.driver.run("const t = document.querySelector('[data-total]');"
                                    "return t && t.textContent") == "$5.351,96"
         harness.wait_for("the liquidation result", result, interval=0.5)
