@@ -16,9 +16,15 @@ Json registro(const std::string& id, int n) { return Json{{"id", id}, {"n", n}};
 // Saves records one after another as the interface does, carrying the stored text.
 Texto guardarTodos(std::string_view clave, Texto almacenado, const std::vector<Json>& registros) {
   for (const auto& r : registros) {
-    if (auto nuevo = guardarRegistro(clave, almacenado, r)) almacenado = nuevo;
+    if (auto nuevo = guardarRegistro(clave, almacenado, r)) almacenado = nuevo->texto;
   }
   return almacenado;
+}
+
+// The store after applying what an import says to write.
+Almacen aplicar(Almacen almacen, const std::vector<Escritura>& escrituras) {
+  for (const auto& e : escrituras) almacen[e.clave] = e.texto;
+  return almacen;
 }
 
 TEST(almacen_test, save_replaces_by_id_newest_first) {
@@ -42,10 +48,12 @@ TEST(almacen_test, save_replaces_by_id_newest_first) {
       // An empty id never replaces.
       {R"([{"id":"","n":1}])", {registro("", 2)}, R"([{"id":"","n":2},{"id":"","n":1}])"},
       {R"([{"n":1}])", {Json{{"n", 2}}}, R"([{"n":2},{"n":1}])"},
-      // Unreadable or non-list values start a new list.
+      // Unreadable or non-list values start a new list (kept aside: see below).
       {"no es json", {registro("a", 1)}, R"([{"id":"a","n":1}])"},
       {R"({"id":"a"})", {registro("a", 1)}, R"([{"id":"a","n":1}])"},
       {"", {registro("a", 1)}, R"([{"id":"a","n":1}])"},
+      // Entries that are not records never come back into the list.
+      {R"([1,{"id":"b"},null])", {registro("a", 1)}, R"([{"id":"a","n":1},{"id":"b"}])"},
       // Stored records keep their members, order and number text.
       {R"([{"z":1,"id":"x","a":600,"t":9.45}])",
        {registro("a", 1)},
@@ -121,14 +129,82 @@ TEST(almacen_test, delete_by_id) {
       {lista, "a", R"([{"id":"b","n":2}])"},
       {lista, "zz", R"([{"id":"a","n":1},{"id":"b","n":2},{"id":"a","n":3}])"},
       {std::nullopt, "a", "[]"},  // written even when nothing was removed
-      {"roto", "a", "[]"},
       {lista, "", std::nullopt},
       {lista, nullptr, std::nullopt},
+      // Nothing of an unreadable value was ever shown, so nothing is written over it.
+      {"roto", "a", std::nullopt},
+      {R"({"id":"a"})", "a", std::nullopt},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.id.dump());
-    EXPECT_EQ(eliminarRegistro(c.almacenado, c.id), c.esperado);
+    const auto cambio = eliminarRegistro(c.almacenado, c.id);
+    EXPECT_EQ(cambio ? Texto(cambio->texto) : std::nullopt, c.esperado);
+    if (cambio) EXPECT_EQ(cambio->rescate, std::nullopt);
   }
+}
+
+// What a store can hold after a crash, an edit by hand or an import from an
+// older program: each was lost by the next save before.
+const std::string kTruncada = R"([{"id":"viejo-1","sueldo":500},{"id":"viejo-2","sueldo":700})";
+const std::string kProfunda = "[" + std::string(300, '[') + std::string(300, ']') + "]";
+const std::string kIlegibles[] = {
+    kTruncada,
+    R"({"id":"viejo-1","sueldo":500})",
+    R"("texto")",
+    "42",
+    "null",
+    kProfunda,
+    R"([{"id":"viejo-1","nombre":"\ud800"}])",
+    R"([{"id":"viejo-1","sueldo":1e400}])",
+    "[{\"id\":\"viejo-1\",\"nombre\":\"\xC3\"}]",
+};
+
+TEST(almacen_test, save_over_an_unreadable_list_keeps_it_aside) {
+  for (const std::string& almacenado : kIlegibles) {
+    SCOPED_TRACE(almacenado.substr(0, 60));
+    const auto cambio = guardarRegistro("ventola:liquidaciones", almacenado, registro("nuevo", 1));
+    ASSERT_TRUE(cambio);
+    EXPECT_EQ(cambio->texto, R"([{"id":"nuevo","n":1}])");
+    EXPECT_EQ(cambio->rescate, almacenado);
+    EXPECT_EQ(eliminarRegistro(almacenado, "viejo-1"), std::nullopt);
+  }
+}
+
+TEST(almacen_test, entries_that_are_not_records_are_kept_aside_when_the_list_is_rewritten) {
+  const std::string almacenado = R"([{"id":"a"},1,null,{"id":"b"},"x",[{"id":"c"}]])";
+  EXPECT_EQ(cargarLista(almacenado), Json::parse(R"([{"id":"a"},{"id":"b"}])"));
+  const std::string aparte = R"([1,null,"x",[{"id":"c"}]])";
+  EXPECT_EQ(guardarRegistro("ventola:cv", almacenado, registro("n", 1)),
+            (CambioLista{R"([{"id":"n","n":1},{"id":"a"},{"id":"b"}])", aparte}));
+  EXPECT_EQ(eliminarRegistro(almacenado, "a"), (CambioLista{R"([{"id":"b"}])", aparte}));
+  // A list of records only has nothing to keep aside.
+  EXPECT_EQ(guardarRegistro("ventola:cv", R"([{"id":"a"}])", registro("a", 2))->rescate,
+            std::nullopt);
+}
+
+TEST(almacen_test, rescue_collects_kept_texts_and_never_drops_one) {
+  const struct {
+    Texto rescate;
+    std::string esperado;
+  } casos[] = {
+      {std::nullopt, R"([{"clave":"ventola:cv","texto":"{roto"}])"},
+      {"", R"([{"clave":"ventola:cv","texto":"{roto"}])"},
+      {R"([{"clave":"ventola:horas","texto":"1"}])",
+       R"([{"clave":"ventola:horas","texto":"1"},{"clave":"ventola:cv","texto":"{roto"}])"},
+      // A rescue altered into something else is itself kept, as its first entry.
+      {"[1]",
+       R"([{"clave":"ventola:rescate","texto":"[1]"},{"clave":"ventola:cv","texto":"{roto"}])"},
+      {R"([{"clave":"ventola:cv"}])",
+       R"([{"clave":"ventola:rescate","texto":"[{\"clave\":\"ventola:cv\"}]"},)"
+       R"({"clave":"ventola:cv","texto":"{roto"}])"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rescate.value_or("(nada)"));
+    EXPECT_EQ(anotarRescate(c.rescate, "ventola:cv", "{roto"), c.esperado);
+  }
+  // Bytes that are not UTF-8 are replaced, so the rescue stays readable.
+  EXPECT_EQ(leerRescate(anotarRescate(std::nullopt, "ventola:cv", "a\xFF" "b")),
+            Json::parse(R"([{"clave":"ventola:cv","texto":"a\ufffdb"}])"));
 }
 
 TEST(almacen_test, issuer_profile) {
@@ -147,7 +223,8 @@ TEST(almacen_test, export_writes_the_backup_file) {
     std::string esperado;
   } casos[] = {
       {{}, "{\n  \"app\": \"ventola\",\n  \"data\": {}\n}"},
-      // Backup order, not the store's; empty, unreadable and foreign keys are left out.
+      // Backup order, not the store's; empty and foreign keys are left out, an
+      // unreadable value travels in the rescue.
       {{{"ventola:cv", R"([{"id":"c"}])"},
         {"ventola:emisor", R"({"nombre":"Ana","n":600})"},
         {"ventola:recibos", ""},
@@ -165,6 +242,12 @@ TEST(almacen_test, export_writes_the_backup_file) {
        "    \"ventola:cv\": [\n"
        "      {\n"
        "        \"id\": \"c\"\n"
+       "      }\n"
+       "    ],\n"
+       "    \"ventola:rescate\": [\n"
+       "      {\n"
+       "        \"clave\": \"ventola:cobros\",\n"
+       "        \"texto\": \"{roto\"\n"
        "      }\n"
        "    ]\n"
        "  }\n"
@@ -233,6 +316,86 @@ TEST(almacen_test, export_then_import_reproduces_every_stored_text) {
   Almacen destino;
   for (const auto& e : *escrituras) destino[e.clave] = e.texto;
   EXPECT_EQ(destino, origen);
+}
+
+TEST(almacen_test, import_keeps_aside_what_it_replaces_and_joins_rescues) {
+  const std::string rescateCv = R"([{"clave":"ventola:cv","texto":"{roto"}])";
+  const struct {
+    const char* caso;
+    std::string texto;
+    Almacen actual;
+    std::optional<Almacen> esperado;
+  } casos[] = {
+      {"an unreadable list the file replaces",
+       R"({"ventola:cv":[{"id":"n"}]})",
+       {{"ventola:cv", "{roto"}},
+       Almacen{{"ventola:cv", R"([{"id":"n"}])"}, {"ventola:rescate", rescateCv}}},
+      {"only the odd entries of a list it replaces",
+       R"({"ventola:cv":[]})",
+       {{"ventola:cv", R"([{"id":"a"},7])"}},
+       Almacen{{"ventola:cv", "[]"},
+               {"ventola:rescate", R"([{"clave":"ventola:cv","texto":"[7]"}])"}}},
+      {"a profile that is not an object",
+       R"({"ventola:emisor":{"nombre":"Ana"}})",
+       {{"ventola:emisor", "[]"}},
+       Almacen{{"ventola:emisor", R"({"nombre":"Ana"})"},
+               {"ventola:rescate", R"([{"clave":"ventola:emisor","texto":"[]"}])"}}},
+      {"the file's rescue joins the stored one, without repeats",
+       R"({"ventola:rescate":[{"clave":"ventola:cv","texto":"{roto"},{"clave":"x","texto":"y"}]})",
+       {{"ventola:rescate", rescateCv}},
+       Almacen{{"ventola:rescate",
+                R"([{"clave":"ventola:cv","texto":"{roto"},{"clave":"x","texto":"y"}])"}}},
+      {"a readable list is replaced as a whole, nothing kept",
+       R"({"ventola:cv":[]})",
+       {{"ventola:cv", R"([{"id":"a"}])"}},
+       Almacen{{"ventola:cv", "[]"}}},
+      {"a rescue of the wrong shape refuses the file",
+       R"({"ventola:cv":[],"ventola:rescate":[{"clave":"x"}]})",
+       {},
+       std::nullopt},
+      {"a rescue that is not a list refuses the file",
+       R"({"ventola:rescate":"texto"})",
+       {},
+       std::nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const auto escrituras = importarRespaldo(c.texto, c.actual);
+    ASSERT_EQ(escrituras.has_value(), c.esperado.has_value());
+    if (!escrituras) continue;
+    EXPECT_EQ(aplicar(c.actual, *escrituras), *c.esperado);
+    // The rescue is written before anything it protects.
+    if (escrituras->size() > 1 && c.esperado->contains("ventola:rescate")) {
+      EXPECT_EQ(escrituras->front().clave, "ventola:rescate");
+    }
+  }
+}
+
+TEST(almacen_test, a_store_with_odd_values_exports_a_file_that_imports_and_loses_nothing) {
+  Almacen origen{
+      {"ventola:emisor", "[1]"},
+      {"ventola:liquidaciones", kTruncada},
+      {"ventola:cv", R"([{"id":"a"},1,null])"},
+      {"ventola:horas", R"([{"id":"h","n":1e400}])"},
+      {"ventola:recibos", R"([{"id":"r"}])"},
+      {"ventola:rescate", R"([{"clave":"ventola:cobros","texto":"viejo"}])"},
+  };
+  const std::string respaldo = exportarRespaldo(origen);
+  const auto escrituras = importarRespaldo(respaldo);
+  ASSERT_TRUE(escrituras) << respaldo;
+  const Almacen destino = aplicar({}, *escrituras);
+  // Every record is back in its list, and every other stored text in the rescue.
+  EXPECT_EQ(cargarLista(destino.at("ventola:cv")), cargarLista(origen.at("ventola:cv")));
+  EXPECT_EQ(cargarLista(destino.at("ventola:recibos")), cargarLista(origen.at("ventola:recibos")));
+  EXPECT_EQ(leerRescate(destino.at("ventola:rescate")), Json::parse(R"([
+    {"clave":"ventola:cobros","texto":"viejo"},
+    {"clave":"ventola:emisor","texto":"[1]"},
+    {"clave":"ventola:liquidaciones","texto":)" + Json(kTruncada).dump() + R"(},
+    {"clave":"ventola:horas","texto":"[{\"id\":\"h\",\"n\":1e400}]"},
+    {"clave":"ventola:cv","texto":"[1,null]"}
+  ])"));
+  // The imported store exports the same file: nothing more is lost on a second trip.
+  EXPECT_EQ(exportarRespaldo(destino), respaldo);
 }
 
 TEST(almacen_test, backup_file_name) {

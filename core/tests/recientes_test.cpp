@@ -35,7 +35,7 @@ TEST(recientes_test, newest_first_without_repeats_capped_at_five) {
   }
 }
 
-TEST(recientes_test, recording_skips_unreadable_values_and_non_tools) {
+TEST(recientes_test, recording_replaces_unreadable_values_and_skips_non_tools) {
   const struct {
     Texto almacenado;
     std::string ruta;
@@ -44,13 +44,15 @@ TEST(recientes_test, recording_skips_unreadable_values_and_non_tools) {
       {std::nullopt, "/caja", R"(["/caja"])"},
       {R"([])", "/caja", R"(["/caja"])"},
       {R"(["/caja","/nomina"])", "/nomina", R"(["/nomina","/caja"])"},
-      // Not an array, or not JSON at all: nothing is stored.
-      {R"({"a":1})", "/caja", std::nullopt},
-      {R"("/caja")", "/caja", std::nullopt},
-      {"null", "/caja", std::nullopt},
-      {"[", "/caja", std::nullopt},
-      {"", "/caja", std::nullopt},
-      {std::string(100000, '['), "/caja", std::nullopt},
+      // Not an array, or not JSON at all: a fresh list takes its place, or
+      // "Seguir con…" would stay off for good.
+      {R"({"a":1})", "/caja", R"(["/caja"])"},
+      {R"("/caja")", "/caja", R"(["/caja"])"},
+      {"null", "/caja", R"(["/caja"])"},
+      {"[", "/caja", R"(["/caja"])"},
+      {"", "/caja", R"(["/caja"])"},
+      {std::string(100000, '['), "/caja", R"(["/caja"])"},
+      {R"(["/caja",1e400])", "/qr", R"(["/qr"])"},
       // Junk entries and repeats in a stored array do not survive.
       {R"([1,"/qr",null,"/qr",{"x":[]}])", "/caja", R"(["/caja","/qr"])"},
       // Only routes of the tools are recorded.

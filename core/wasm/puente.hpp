@@ -1,6 +1,11 @@
 #pragma once
 // Conversions between JavaScript values and the core's plain records, shared
-// by the module's binding files.
+// by the module's binding files. Whatever a caller passes (a BigInt, a cyclic
+// object, a getter that throws, a text with lone surrogates, a huge text) is
+// read here without letting a JavaScript exception cross the module: those
+// skip the destructors that release value handles. Values that cannot be
+// read become null; texts over their limit throw EntradaDemasiadoGrande,
+// which protegido turns into the export's failure answer.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -19,27 +24,56 @@ namespace ventola::wasm {
 
 using emscripten::val;
 
+/// Size limits at the boundary, in UTF-16 code units as JavaScript counts a
+/// text's length. A single text or a value's JSON: the whole Local store
+/// (a few megabytes in every web view) fits in it. A comma list is typed by a
+/// person. A backup file carries at most the whole store.
+inline constexpr double kLargoMaximoTexto = 10 * 1024 * 1024;
+inline constexpr double kLargoMaximoLista = 100'000;
+inline constexpr double kLargoMaximoRespaldo = 10 * 1024 * 1024;
+
+struct EntradaDemasiadoGrande : std::exception {
+  const char* what() const noexcept override { return "entrada demasiado grande"; }
+};
+
+namespace detail {
+// Defined in puente.cpp, where they run as JavaScript that cannot throw.
+val textoJs(const val& v, double maximo);
+val jsonJs(const val& v, double maximo);
+val miembroJs(const val& objeto, const std::string& nombre);
+}  // namespace detail
+
 /// A JSON value as a JavaScript value, through JSON.parse of JavaScript-exact text.
 inline val aJs(const Json& valor) {
   return val::global("JSON").call<val>("parse", escribirJson(valor));
 }
 
 /// A JavaScript value as JSON, as JSON.stringify sees it; undefined,
-/// functions and the like read as null.
+/// functions and the like read as null, and so does a value JSON.stringify
+/// refuses (a cycle, a BigInt, a getter that throws).
 inline Json desdeJs(const val& v) {
   if (v.isUndefined() || v.isNull()) return nullptr;
-  const val texto = val::global("JSON").call<val>("stringify", v);
+  const val texto = detail::jsonJs(v, kLargoMaximoTexto);
+  if (texto.isFalse()) throw EntradaDemasiadoGrande{};
   if (!texto.isString()) return nullptr;
   return leerJson(texto.as<std::string>()).value_or(nullptr);
 }
 
-inline std::optional<std::string> textoOpcional(const val& v) {
-  if (v.isString()) return v.as<std::string>();
+/// A text as UTF-8, lone surrogates as U+FFFD; nullopt for anything else.
+inline std::optional<std::string> textoOpcional(const val& v, double maximo = kLargoMaximoTexto) {
+  const val t = detail::textoJs(v, maximo);
+  if (t.isFalse()) throw EntradaDemasiadoGrande{};
+  if (t.isString()) return t.as<std::string>();
   return std::nullopt;
 }
 
-inline std::string texto(const val& v) {
-  return v.isString() ? v.as<std::string>() : std::string();
+inline std::string texto(const val& v, double maximo = kLargoMaximoTexto) {
+  return textoOpcional(v, maximo).value_or(std::string());
+}
+
+/// objeto[nombre], undefined when `objeto` is no object or reading throws.
+inline val miembro(const val& objeto, const std::string& nombre) {
+  return detail::miembroJs(objeto, nombre);
 }
 
 inline double numero(const val& v) { return v.isNumber() ? v.as<double>() : 0.0; }
@@ -57,12 +91,12 @@ inline Json miembrosDesdeJs(const val& objeto, std::span<const std::string_view>
   Json j = Json::object();
   if (objeto.isNull() || objeto.isUndefined()) return j;
   for (auto nombre : nombres) {
-    const val v = objeto[std::string(nombre)];
+    const val v = miembro(objeto, std::string(nombre));
     if (v.isUndefined()) continue;
     if (v.isNumber()) {
       j[std::string(nombre)] = v.as<double>();
     } else if (v.isString()) {
-      j[std::string(nombre)] = v.as<std::string>();
+      j[std::string(nombre)] = texto(v);
     } else if (v.isTrue() || v.isFalse()) {
       j[std::string(nombre)] = v.isTrue();
     } else {

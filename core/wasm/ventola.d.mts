@@ -12,6 +12,7 @@ import type { ModuloLiquidacion } from './labour/liquidacion.mjs';
 import type { ModuloTasas } from './labour/tasas.mjs';
 import type { ModuloAlmacen } from './store/almacen.mjs';
 import type { ModuloPrefill } from './store/prefill.mjs';
+import type { ModuloPuente } from './puente.mjs';
 
 export type * from './calc/calculadoras.mjs';
 export type * from './calc/calendario.mjs';
@@ -25,6 +26,7 @@ export type * from './labour/liquidacion.mjs';
 export type * from './labour/tasas.mjs';
 export type * from './store/almacen.mjs';
 export type * from './store/prefill.mjs';
+export type * from './puente.mjs';
 
 export type ModuloVentola = ModuloRegistro &
 	ModuloNumeros &
@@ -37,7 +39,8 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloPrecio &
 	ModuloLiquidacion &
 	ModuloValidador &
-	ModuloCalendario;
+	ModuloCalendario &
+	ModuloPuente;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

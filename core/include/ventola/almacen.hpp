@@ -16,6 +16,11 @@ namespace ventola {
 
 inline constexpr std::string_view kClaveEmisor = "ventola:emisor";
 
+/// Where stored values that could not be read are kept instead of being
+/// overwritten: a JSON array of {"clave", "texto"} entries, oldest first,
+/// carried by the backup file under its own name.
+inline constexpr std::string_view kClaveRescate = "ventola:rescate";
+
 /// A record list of the store and how many records it keeps.
 struct TopeLista {
   std::string_view clave;
@@ -35,22 +40,52 @@ std::span<const std::string_view> clavesRespaldo();
 std::optional<std::size_t> topeLista(std::string_view clave);
 
 /// The records of a stored list, newest first. A missing value, one that is
-/// not JSON or not an array, reads as an empty list.
+/// not JSON or not an array, reads as an empty list; entries that are not
+/// objects are not records and are left out.
 Json cargarLista(const std::optional<std::string>& almacenado);
 
-/// The text to store after saving `registro` (an object) under `clave`: a
-/// record with the same non-empty `id` is replaced, the record goes first and
-/// the list is cut to the key's cap. An unreadable stored value starts a new
-/// list. nullopt (store nothing) when `clave` holds no record list or
+/// A stored list read for rewriting: its records, and what of the stored text
+/// is not a record and must be kept aside before the list is rewritten (the
+/// whole text when it is unreadable, the JSON array of the odd entries when
+/// only some are not objects). No rescue for a missing or empty value.
+struct ListaLeida {
+  Json registros = Json::array();
+  std::optional<std::string> rescate;
+  bool legible = true;  // false: the whole stored text is the rescue
+};
+ListaLeida leerListaAlmacenada(const std::optional<std::string>& almacenado);
+
+/// What a save or delete writes: the list's new text, and the text to keep
+/// under kClaveRescate first (see anotarRescate) when the stored value was
+/// not all records. A list is never rewritten over a value it could not read.
+struct CambioLista {
+  std::string texto;
+  std::optional<std::string> rescate;
+  bool operator==(const CambioLista&) const = default;
+};
+
+/// Saving `registro` (an object) under `clave`: a record with the same
+/// non-empty `id` is replaced, the record goes first and the list is cut to
+/// the key's cap. An unreadable stored value starts a new list beside its
+/// rescue. nullopt (store nothing) when `clave` holds no record list or
 /// `registro` is not an object.
-std::optional<std::string> guardarRegistro(std::string_view clave,
+std::optional<CambioLista> guardarRegistro(std::string_view clave,
                                            const std::optional<std::string>& almacenado,
                                            const Json& registro);
 
-/// The text to store after deleting the records whose `id` equals `id`
-/// (written even when none matched); nullopt when `id` is empty or missing.
-std::optional<std::string> eliminarRegistro(const std::optional<std::string>& almacenado,
+/// Deleting the records whose `id` equals `id` (written even when none
+/// matched). nullopt (store nothing) when `id` is empty or missing, and when
+/// the stored value is unreadable: nothing in it was ever shown to delete.
+std::optional<CambioLista> eliminarRegistro(const std::optional<std::string>& almacenado,
                                             const Json& id);
+
+/// The entries kept under kClaveRescate. A value that is itself unreadable
+/// becomes one entry, so even an altered rescue is never lost.
+Json leerRescate(const std::optional<std::string>& almacenado);
+
+/// The rescue text after keeping `texto`, which was stored under `clave`.
+std::string anotarRescate(const std::optional<std::string>& rescateAlmacenado,
+                          std::string_view clave, std::string_view texto);
 
 /// The stored issuer profile, or nullopt when missing or not a JSON object.
 std::optional<Json> leerEmisor(const std::optional<std::string>& almacenado);
@@ -62,8 +97,10 @@ std::optional<std::string> textoEmisor(const Json& perfil);
 using Almacen = std::map<std::string, std::string, std::less<>>;
 
 /// The backup file for the store's contents: {"app": "ventola", "data": {...}},
-/// two-space indented as JSON.stringify(x, null, 2) writes it. Keys missing,
-/// empty or unreadable are left out.
+/// two-space indented as JSON.stringify(x, null, 2) writes it. Missing and
+/// empty keys are left out. Only what import accepts is written: the records
+/// of each list, the profile when it is an object, and under kClaveRescate the
+/// stored rescue plus every stored text (or odd entries) that is not that.
 std::string exportarRespaldo(const Almacen& almacen);
 
 struct Escritura {
@@ -75,9 +112,13 @@ struct Escritura {
 /// What importing `texto` writes, in backup order, or nullopt when the file is
 /// refused and nothing may change: not JSON, not an object, or a backup key
 /// whose value has the wrong shape (a record list that is not an array of
-/// objects, a profile that is not an object). Both a backup file and a bare
-/// object of keys are accepted; a `data` member that is null counts as absent.
-std::optional<std::vector<Escritura>> importarRespaldo(std::string_view texto);
+/// objects, a profile that is not an object, a rescue that is not an array of
+/// {"clave", "texto"} texts). Both a backup file and a bare object of keys are
+/// accepted; a `data` member that is null counts as absent. `actual` is the
+/// store as it is: a value the file replaces that is not all records is kept
+/// in the rescue first, and the file's rescue entries join those stored.
+std::optional<std::vector<Escritura>> importarRespaldo(std::string_view texto,
+                                                       const Almacen& actual = {});
 
 /// "ventola-respaldo-{fecha}.json" for today's date "YYYY-MM-DD".
 std::string nombreRespaldo(std::string_view fechaHoy);

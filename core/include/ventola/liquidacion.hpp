@@ -108,6 +108,7 @@ enum class EstadoEntrada {
   completa,           // pay above 0, both dates, exit after entry
   incompleta,         // pay or a date missing
   salidaNoPosterior,  // both dates, but the exit is not after the entry
+  sueldoFueraDeRango,  // pay beyond kMontoMaximo: no figure would be right
 };
 /// Dates are compared as texts, which for "YYYY-MM-DD" is date order; a date
 /// text that names no calendar day counts as missing.

@@ -14,7 +14,17 @@ namespace ventola {
 /// +∞, then ÷ 100 (Math.round semantics on the double product).
 /// redondearCentavos(0.125) == 0.13, redondearCentavos(-0.125) == -0.12,
 /// redondearCentavos(1.005) == 1.00 (1.005 × 100 is 100.49999999999999).
+/// Never non-finite: ±∞ and NaN give 0, and an amount whose product
+/// overflows (beyond 1.8e306, whole already) comes back as it was.
 double redondearCentavos(double x);
+
+/// The largest amount a form accepts as real money, in dollars. Far above
+/// any wage or invoice, and far below where doubles stop holding cents.
+inline constexpr double kMontoMaximo = 1e12;
+
+/// Whether an amount can be computed with: finite and at most kMontoMaximo
+/// in size. montoEnRango(600) == true, montoEnRango(1e13) == false.
+bool montoEnRango(double x);
 
 /// Numeric reading of a number: unchanged, except NaN gives 0.
 double leerNumero(double x);

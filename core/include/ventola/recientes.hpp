@@ -12,8 +12,8 @@ namespace ventola {
 inline constexpr std::size_t kMaxRecientes = 5;
 
 /// The text to store after opening `ruta`, given the stored text (nullopt when
-/// the key is missing). Returns nullopt when nothing must be stored: an
-/// unreadable stored value, or a route that is not a tool.
+/// the key is missing). An unreadable stored value is replaced by a fresh
+/// list. Returns nullopt when nothing must be stored: a route that is not a tool.
 /// registrarReciente(R"(["/caja","/nomina"])", "/nomina") -> R"(["/nomina","/caja"])"
 std::optional<std::string> registrarReciente(const std::optional<std::string>& almacenado,
                                              std::string_view ruta);

@@ -94,11 +94,15 @@ Digitos digitosMasCortos(double x) {
 }  // namespace
 
 double redondearCentavos(double x) {
+  if (!std::isfinite(x)) return 0;
   const double p = x * 100;
+  if (!std::isfinite(p)) return x;
   double k = std::floor(p);
   if (p - k >= 0.5) k += 1;
   return k / 100;
 }
+
+bool montoEnRango(double x) { return std::isfinite(x) && std::fabs(x) <= kMontoMaximo; }
 
 double leerNumero(double x) { return std::isnan(x) ? 0.0 : x; }
 

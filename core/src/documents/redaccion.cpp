@@ -117,7 +117,8 @@ std::string fijoDosDecimales(double x) {
 }  // namespace
 
 std::string textoDinero(double valor) {
-  const double x = leerNumero(valor);
+  // An amount that is no number at all reads as unreadable input does: 0.
+  const double x = std::isfinite(valor) ? valor : 0.0;
   if (std::isinf(x) || std::fabs(x) >= 1e21) return "$ " + textoNumero(x);
   const std::string fijo = fijoDosDecimales(std::fabs(x));
   // A negative amount that rounds to zero prints as zero, not "-0.00".
@@ -128,7 +129,7 @@ std::string textoDinero(double valor) {
 std::string textoDinero(const Json& campo) { return textoDinero(leerCampo(campo)); }
 
 std::string montoEnLetras(double monto) {
-  double x = leerNumero(monto);
+  double x = std::isfinite(monto) ? monto : 0.0;
   std::string signo;
   if (x < 0) {
     signo = "menos ";

@@ -202,6 +202,7 @@ EstadoEntrada estadoEntrada(const EntradaLiquidacion& e) {
   if (ingreso && salida && !(e.fechaSalida > e.fechaIngreso)) {
     return EstadoEntrada::salidaNoPosterior;
   }
+  if (!montoEnRango(e.sueldo)) return EstadoEntrada::sueldoFueraDeRango;
   if (!(e.sueldo > 0) || !ingreso || !salida) return EstadoEntrada::incompleta;
   return EstadoEntrada::completa;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ventola/texto.hpp"
+
 namespace ventola {
 
 namespace {
@@ -49,6 +51,65 @@ bool formaValida(std::string_view clave, const Json& valor) {
          std::all_of(valor.begin(), valor.end(), [](const Json& r) { return r.is_object(); });
 }
 
+bool entradaRescate(const Json& e) {
+  if (!e.is_object() || e.size() != 2) return false;
+  const auto clave = e.find("clave");
+  const auto texto = e.find("texto");
+  return clave != e.end() && clave->is_string() && texto != e.end() && texto->is_string();
+}
+
+bool rescateValido(const Json& valor) {
+  return valor.is_array() && std::all_of(valor.begin(), valor.end(), entradaRescate);
+}
+
+// Texts reaching the rescue from the page are UTF-8 already; a native caller's
+// stray bytes become U+FFFD so the rescue itself stays readable JSON.
+std::string utf8Limpio(std::string_view texto) {
+  std::string limpio;
+  limpio.reserve(texto.size());
+  for (std::size_t i = 0; i < texto.size();) {
+    const CaracterUtf8 c = leerUtf8(texto, i);
+    if (c.valido) {
+      limpio.append(texto.substr(i, c.largo));
+    } else {
+      escribirUtf8(limpio, c.punto);
+    }
+    i += c.largo;
+  }
+  return limpio;
+}
+
+Json entrada(std::string_view clave, std::string_view texto) {
+  return Json{{"clave", std::string(clave)}, {"texto", utf8Limpio(texto)}};
+}
+
+void agregarSinRepetir(Json& rescate, Json e) {
+  if (std::find(rescate.begin(), rescate.end(), e) == rescate.end()) rescate.push_back(std::move(e));
+}
+
+const std::string* almacenado(const Almacen& almacen, std::string_view clave) {
+  const auto it = almacen.find(clave);
+  if (it == almacen.end() || it->second.empty()) return nullptr;
+  return &it->second;
+}
+
+// What of a stored backup key is not a value import would accept, as a rescue
+// entry; the readable part, if any, goes to `legible`.
+std::optional<Json> separar(std::string_view clave, const std::string& texto, Json* legible) {
+  if (clave == kClaveEmisor) {
+    std::optional<Json> perfil = leerJson(texto);
+    if (perfil && perfil->is_object()) {
+      if (legible) *legible = std::move(*perfil);
+      return std::nullopt;
+    }
+    return entrada(clave, texto);
+  }
+  ListaLeida leida = leerListaAlmacenada(texto);
+  if (leida.legible && legible) *legible = std::move(leida.registros);
+  if (!leida.rescate) return std::nullopt;
+  return entrada(clave, *leida.rescate);
+}
+
 }  // namespace
 
 std::span<const TopeLista> clavesListas() { return kListas; }
@@ -62,19 +123,32 @@ std::optional<std::size_t> topeLista(std::string_view clave) {
   return std::nullopt;
 }
 
-Json cargarLista(const std::optional<std::string>& almacenado) {
-  if (!almacenado) return Json::array();
+ListaLeida leerListaAlmacenada(const std::optional<std::string>& almacenado) {
+  ListaLeida leida;
+  if (!almacenado || almacenado->empty()) return leida;
   std::optional<Json> valor = leerJson(*almacenado);
-  if (!valor || !valor->is_array()) return Json::array();
-  return std::move(*valor);
+  if (!valor || !valor->is_array()) {
+    leida.legible = false;
+    leida.rescate = *almacenado;
+    return leida;
+  }
+  Json otros = Json::array();
+  for (auto& r : *valor) (r.is_object() ? leida.registros : otros).push_back(std::move(r));
+  if (!otros.empty()) leida.rescate = escribirJson(otros);
+  return leida;
 }
 
-std::optional<std::string> guardarRegistro(std::string_view clave,
+Json cargarLista(const std::optional<std::string>& almacenado) {
+  return leerListaAlmacenada(almacenado).registros;
+}
+
+std::optional<CambioLista> guardarRegistro(std::string_view clave,
                                            const std::optional<std::string>& almacenado,
                                            const Json& registro) {
   const auto tope = topeLista(clave);
   if (!tope || !registro.is_object()) return std::nullopt;
-  Json lista = cargarLista(almacenado);
+  ListaLeida leida = leerListaAlmacenada(almacenado);
+  Json& lista = leida.registros;
   const auto id = registro.find("id");
   if (id != registro.end() && !idVacio(*id)) {
     const auto previo =
@@ -87,17 +161,33 @@ std::optional<std::string> guardarRegistro(std::string_view clave,
     if (nueva.size() == *tope) break;
     nueva.push_back(std::move(r));
   }
-  return escribirJson(nueva);
+  return CambioLista{escribirJson(nueva), std::move(leida.rescate)};
 }
 
-std::optional<std::string> eliminarRegistro(const std::optional<std::string>& almacenado,
+std::optional<CambioLista> eliminarRegistro(const std::optional<std::string>& almacenado,
                                             const Json& id) {
   if (idVacio(id)) return std::nullopt;
+  ListaLeida leida = leerListaAlmacenada(almacenado);
+  if (!leida.legible) return std::nullopt;
   Json restantes = Json::array();
-  for (auto& r : cargarLista(almacenado)) {
+  for (auto& r : leida.registros) {
     if (!mismoId(r, id)) restantes.push_back(std::move(r));
   }
-  return escribirJson(restantes);
+  return CambioLista{escribirJson(restantes), std::move(leida.rescate)};
+}
+
+Json leerRescate(const std::optional<std::string>& almacenado) {
+  if (!almacenado || almacenado->empty()) return Json::array();
+  std::optional<Json> valor = leerJson(*almacenado);
+  if (valor && rescateValido(*valor)) return std::move(*valor);
+  return Json::array({entrada(kClaveRescate, *almacenado)});
+}
+
+std::string anotarRescate(const std::optional<std::string>& rescateAlmacenado,
+                          std::string_view clave, std::string_view texto) {
+  Json rescate = leerRescate(rescateAlmacenado);
+  rescate.push_back(entrada(clave, texto));
+  return escribirJson(rescate);
 }
 
 std::optional<Json> leerEmisor(const std::optional<std::string>& almacenado) {
@@ -114,21 +204,26 @@ std::optional<std::string> textoEmisor(const Json& perfil) {
 
 std::string exportarRespaldo(const Almacen& almacen) {
   Json data = Json::object();
+  const std::string* guardado = almacenado(almacen, kClaveRescate);
+  Json rescate = leerRescate(guardado ? std::optional<std::string>(*guardado) : std::nullopt);
   for (std::string_view clave : kClavesRespaldo) {
-    const auto it = almacen.find(clave);
-    if (it == almacen.end() || it->second.empty()) continue;
-    // A value that no longer parses cannot be carried; the rest still is.
-    if (std::optional<Json> valor = leerJson(it->second)) {
-      data[std::string(clave)] = std::move(*valor);
+    const std::string* texto = almacenado(almacen, clave);
+    if (!texto) continue;
+    Json legible;
+    if (std::optional<Json> aparte = separar(clave, *texto, &legible)) {
+      agregarSinRepetir(rescate, std::move(*aparte));
     }
+    if (!legible.is_null()) data[std::string(clave)] = std::move(legible);
   }
+  if (!rescate.empty()) data[std::string(kClaveRescate)] = std::move(rescate);
   Json respaldo = Json::object();
   respaldo["app"] = "ventola";
   respaldo["data"] = std::move(data);
   return escribirJson(respaldo, 2);
 }
 
-std::optional<std::vector<Escritura>> importarRespaldo(std::string_view texto) {
+std::optional<std::vector<Escritura>> importarRespaldo(std::string_view texto,
+                                                       const Almacen& actual) {
   const std::optional<Json> leido = leerJson(texto);
   if (!leido) return std::nullopt;
   const Json* fuente = &*leido;
@@ -139,12 +234,30 @@ std::optional<std::vector<Escritura>> importarRespaldo(std::string_view texto) {
   if (fuente->is_array()) return std::vector<Escritura>{};
   if (!fuente->is_object()) return std::nullopt;
 
+  const std::string* guardado = almacenado(actual, kClaveRescate);
+  const Json rescatePrevio =
+      leerRescate(guardado ? std::optional<std::string>(*guardado) : std::nullopt);
+  Json rescate = rescatePrevio;
+  if (const auto it = fuente->find(std::string(kClaveRescate)); it != fuente->end()) {
+    if (!rescateValido(*it)) return std::nullopt;
+    for (const Json& e : *it) agregarSinRepetir(rescate, e);
+  }
+
   std::vector<Escritura> escrituras;
   for (std::string_view clave : kClavesRespaldo) {
     const auto it = fuente->find(std::string(clave));
     if (it == fuente->end()) continue;
     if (!formaValida(clave, *it)) return std::nullopt;
+    // A value the file replaces is kept aside when it is not all records.
+    if (const std::string* previo = almacenado(actual, clave)) {
+      if (std::optional<Json> aparte = separar(clave, *previo, nullptr)) {
+        agregarSinRepetir(rescate, std::move(*aparte));
+      }
+    }
     escrituras.push_back({std::string(clave), escribirJson(*it)});
+  }
+  if (rescate != rescatePrevio) {
+    escrituras.insert(escrituras.begin(), {std::string(kClaveRescate), escribirJson(rescate)});
   }
   return escrituras;
 }

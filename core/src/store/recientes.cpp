@@ -27,11 +27,11 @@ std::optional<std::vector<std::string>> rutasAlmacenadas(
 std::optional<std::string> registrarReciente(const std::optional<std::string>& almacenado,
                                              std::string_view ruta) {
   if (buscarPorRuta(ruta) == nullptr) return std::nullopt;
-  const auto previas = rutasAlmacenadas(almacenado);
-  if (!previas) return std::nullopt;
+  // Recents are no records: an unreadable value is simply started again.
+  const auto previas = rutasAlmacenadas(almacenado).value_or(std::vector<std::string>{});
 
   std::vector<std::string> nuevas{std::string(ruta)};
-  for (const std::string& previa : *previas) {
+  for (const std::string& previa : previas) {
     if (nuevas.size() == kMaxRecientes) break;
     if (std::find(nuevas.begin(), nuevas.end(), previa) == nuevas.end()) nuevas.push_back(previa);
   }

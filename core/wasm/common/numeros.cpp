@@ -13,7 +13,7 @@ val leerNumero(val valor) {
   return protegido(
       [&] {
         if (valor.isNumber()) return val(ventola::leerNumero(valor.as<double>()));
-        if (valor.isString()) return val(ventola::leerNumero(valor.as<std::string>()));
+        if (valor.isString()) return val(ventola::leerNumero(texto(valor)));
         return val(0.0);
       },
       [] { return val(0.0); });

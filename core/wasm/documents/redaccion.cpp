@@ -17,7 +17,7 @@ val textoDinero(val valor) {
   return protegido(
       [&] {
         if (valor.isNumber()) return val(ventola::textoDinero(valor.as<double>()));
-        if (valor.isString()) return val(ventola::textoDinero(Json(valor.as<std::string>())));
+        if (valor.isString()) return val(ventola::textoDinero(Json(texto(valor))));
         return val(ventola::textoDinero(0.0));
       },
       [] { return val(std::string("$ 0.00")); });
@@ -37,8 +37,9 @@ val fechaHoy(val ahoraMs) {
 }
 
 val listaComas(val textoLista) {
-  return protegido([&] { return listaTextos(ventola::listaComas(texto(textoLista))); },
-                   arregloVacio);
+  return protegido(
+      [&] { return listaTextos(ventola::listaComas(texto(textoLista, kLargoMaximoLista))); },
+      arregloVacio);
 }
 
 val nombreArchivo(val documento) {

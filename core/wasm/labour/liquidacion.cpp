@@ -65,6 +65,8 @@ val estadoLiquidacion(val entrada) {
             return val("completa");
           case ventola::EstadoEntrada::salidaNoPosterior:
             return val("salidaNoPosterior");
+          case ventola::EstadoEntrada::sueldoFueraDeRango:
+            return val("sueldoFueraDeRango");
           case ventola::EstadoEntrada::incompleta:
             break;
         }

@@ -35,7 +35,11 @@ export interface ResultadoLiquidacion {
 }
 
 /** Whether a form can be computed, or why not. */
-export type EstadoLiquidacion = 'completa' | 'incompleta' | 'salidaNoPosterior';
+export type EstadoLiquidacion =
+	| 'completa'
+	| 'incompleta'
+	| 'salidaNoPosterior'
+	| 'sueldoFueraDeRango';
 
 export interface Opcion {
 	valor: string;

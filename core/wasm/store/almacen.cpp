@@ -30,10 +30,18 @@ val cargarLista(val almacenado) {
                    arregloVacio);
 }
 
+val cambioAJs(const std::optional<ventola::CambioLista>& cambio) {
+  if (!cambio) return val::null();
+  val salida = val::object();
+  salida.set("texto", cambio->texto);
+  salida.set("rescate", textoONulo(cambio->rescate));
+  return salida;
+}
+
 val guardarRegistro(val clave, val almacenado, val registro) {
   return protegido(
       [&] {
-        return textoONulo(
+        return cambioAJs(
             ventola::guardarRegistro(texto(clave), textoOpcional(almacenado), desdeJs(registro)));
       },
       nulo);
@@ -41,8 +49,35 @@ val guardarRegistro(val clave, val almacenado, val registro) {
 
 val eliminarRegistro(val almacenado, val id) {
   return protegido(
-      [&] { return textoONulo(ventola::eliminarRegistro(textoOpcional(almacenado), desdeJs(id))); },
+      [&] { return cambioAJs(ventola::eliminarRegistro(textoOpcional(almacenado), desdeJs(id))); },
       nulo);
+}
+
+val leerRescate(val almacenado) {
+  return protegido([&] { return aJs(ventola::leerRescate(textoOpcional(almacenado))); },
+                   arregloVacio);
+}
+
+val anotarRescate(val rescate, val clave, val textoApartado) {
+  return protegido(
+      [&] {
+        const auto apartado = textoOpcional(textoApartado);
+        if (!apartado) return val::null();
+        return val(ventola::anotarRescate(textoOpcional(rescate), texto(clave), *apartado));
+      },
+      nulo);
+}
+
+// The stored texts of the backup keys and the rescue, from {clave: texto}.
+ventola::Almacen almacenDesdeJs(const val& almacen) {
+  ventola::Almacen contenido;
+  auto tomar = [&](std::string_view clave) {
+    if (auto t = textoOpcional(miembro(almacen, std::string(clave))))
+      contenido.emplace(std::string(clave), std::move(*t));
+  };
+  for (auto clave : ventola::clavesRespaldo()) tomar(clave);
+  tomar(ventola::kClaveRescate);
+  return contenido;
 }
 
 val leerEmisor(val almacenado) {
@@ -58,28 +93,18 @@ val textoEmisor(val perfil) {
   return protegido([&] { return textoONulo(ventola::textoEmisor(desdeJs(perfil))); }, nulo);
 }
 
+// null when the store cannot be read whole or the core runs out of memory: an
+// empty backup offered as the user's data would be a failure shown as success.
 val exportarRespaldo(val almacen) {
-  return protegido(
-      [&] {
-        ventola::Almacen contenido;
-        if (almacen.isArray() || !(almacen.typeOf().as<std::string>() == "object") ||
-            almacen.isNull()) {
-          return val(ventola::exportarRespaldo(contenido));
-        }
-        for (auto clave : ventola::clavesRespaldo()) {
-          const val v = almacen[std::string(clave)];
-          if (v.isString()) contenido.emplace(std::string(clave), v.as<std::string>());
-        }
-        return val(ventola::exportarRespaldo(contenido));
-      },
-      [] { return val(ventola::exportarRespaldo({})); });
+  return protegido([&] { return val(ventola::exportarRespaldo(almacenDesdeJs(almacen))); }, nulo);
 }
 
-val importarRespaldo(val textoRespaldo) {
+val importarRespaldo(val textoRespaldo, val almacen) {
   return protegido(
       [&] {
-        if (!textoRespaldo.isString()) return val::null();
-        const auto escrituras = ventola::importarRespaldo(textoRespaldo.as<std::string>());
+        const auto leido = textoOpcional(textoRespaldo, kLargoMaximoRespaldo);
+        if (!leido) return val::null();
+        const auto escrituras = ventola::importarRespaldo(*leido, almacenDesdeJs(almacen));
         if (!escrituras) return val::null();
         Json salida = Json::array();
         for (const auto& e : *escrituras)
@@ -102,6 +127,8 @@ EMSCRIPTEN_BINDINGS(almacen) {
   function("cargarLista", &cargarLista);
   function("guardarRegistro", &guardarRegistro);
   function("eliminarRegistro", &eliminarRegistro);
+  function("leerRescate", &leerRescate);
+  function("anotarRescate", &anotarRescate);
   function("leerEmisor", &leerEmisor);
   function("textoEmisor", &textoEmisor);
   function("exportarRespaldo", &exportarRespaldo);

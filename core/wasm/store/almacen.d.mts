@@ -26,15 +26,29 @@ export interface TopeLista {
 	tope: number;
 }
 
+/** What a save or delete writes: the list's text, and the text to keep aside first. */
+export interface CambioLista {
+	texto: string;
+	rescate: string | null;
+}
+
+/** A stored text kept aside instead of being overwritten, with the key it was under. */
+export interface EntradaRescate {
+	clave: string;
+	texto: string;
+}
+
 export interface ModuloAlmacen {
 	clavesListas(): TopeLista[];
 	clavesRespaldo(): string[];
 	cargarLista(almacenado: string | null): unknown[];
-	guardarRegistro(clave: string, almacenado: string | null, registro: object): string | null;
-	eliminarRegistro(almacenado: string | null, id: string): string | null;
+	guardarRegistro(clave: string, almacenado: string | null, registro: object): CambioLista | null;
+	eliminarRegistro(almacenado: string | null, id: string): CambioLista | null;
+	leerRescate(almacenado: string | null): EntradaRescate[];
+	anotarRescate(rescate: string | null, clave: string, texto: string): string | null;
 	leerEmisor(almacenado: string | null): Record<string, unknown> | null;
 	textoEmisor(perfil: object): string | null;
-	exportarRespaldo(almacen: Record<string, string | null>): string;
-	importarRespaldo(texto: string): Escritura[] | null;
+	exportarRespaldo(almacen: Record<string, string | null>): string | null;
+	importarRespaldo(texto: string, almacen: Record<string, string | null>): Escritura[] | null;
 	nombreRespaldo(hoy: string): string;
 }

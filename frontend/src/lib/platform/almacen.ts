@@ -17,6 +17,7 @@
 export const claves = {
 	emisor: 'ventola:emisor',
 	recientes: 'ventola:recientes',
+	rescate: 'ventola:rescate',
 	tema: 'ventola:tema',
 	tourVisto: 'ventola:tour-visto'
 } as const;
@@ -30,9 +31,15 @@ export type ClaveAlmacen = `ventola:${string}`;
 
 /**
  * How a write ended: done; refused because the store is full; no usable store.
- * 'invalido' is for callers whose input could not be turned into a value to write.
+ * 'invalido' is for callers whose input could not be turned into a value to write;
+ * 'demasiado-grande' for input over the size the program reads.
  */
-export type ResultadoEscritura = 'hecho' | 'lleno' | 'no-disponible' | 'invalido';
+export type ResultadoEscritura =
+	| 'hecho'
+	| 'lleno'
+	| 'no-disponible'
+	| 'invalido'
+	| 'demasiado-grande';
 
 function almacen(): Storage | null {
 	try {
@@ -61,7 +68,10 @@ export function leerTexto(clave: ClaveAlmacen): string | null {
 	}
 }
 
-/** Stores `valor` under `clave`; a refused write leaves the previous value. */
+/**
+ * Stores `valor` under `clave`; a refused write leaves the previous value.
+ * Every write of the program goes through here.
+ */
 export function escribir(clave: ClaveAlmacen, valor: string): ResultadoEscritura {
 	const destino = almacen();
 	if (!destino) return 'no-disponible';

@@ -8,7 +8,9 @@
  * Both `avisar…` return whether the record is stored.
  */
 import { avisar, type DatosAviso } from '$lib/frame/avisos';
+import { limitesEntrada } from '$lib/core';
 import type { ResultadoEscritura } from './almacen';
+import { descargarRespaldo } from './respaldo';
 
 /** The notice for a write that did not happen; null when it did. */
 export function avisoFalloGuardado(resultado: ResultadoEscritura): DatosAviso | null {
@@ -19,8 +21,9 @@ export function avisoFalloGuardado(resultado: ResultadoEscritura): DatosAviso | 
 			return {
 				titulo: 'No se pudo guardar',
 				descripcion:
-					'El espacio de almacenamiento está lleno. Descarga un respaldo en Historial y elimina registros antiguos.',
-				color: 'error'
+					'El espacio de almacenamiento está lleno. Descarga un respaldo para tener una copia de todos tus datos.',
+				color: 'error',
+				acciones: [{ etiqueta: 'Descargar respaldo', accion: descargarRespaldo }]
 			};
 		case 'no-disponible':
 			return {
@@ -30,7 +33,18 @@ export function avisoFalloGuardado(resultado: ResultadoEscritura): DatosAviso | 
 			};
 		case 'invalido':
 			return { titulo: 'Archivo inválido', color: 'error', icono: 'x' };
+		case 'demasiado-grande':
+			return {
+				titulo: 'Archivo demasiado grande',
+				descripcion: `Un respaldo de Ventola no pasa de ${megas(limitesEntrada().respaldo)} MB.`,
+				color: 'error',
+				icono: 'x'
+			};
 	}
+}
+
+function megas(caracteres: number): string {
+	return String(Math.round(caracteres / (1024 * 1024)));
 }
 
 /** After "Guardar": `avisarGuardado(guardarEnLista(listas.recibos, r), 'Recibo guardado')`. */

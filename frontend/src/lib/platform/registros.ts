@@ -14,18 +14,24 @@
  *   importarAlmacen(texto: string): ResultadoEscritura  'invalido' = "Archivo inválido"
  *
  * A result other than 'hecho' means nothing was written; `avisarGuardado` in
- * ./avisoGuardado shows the user why.
+ * ./avisoGuardado shows the user why. A stored value the core cannot read is
+ * never written over: it goes to `ventola:rescate` in the same all-or-nothing
+ * write, and the user is told once (./rescate).
  */
 import {
+	anotarRescate,
 	cargarLista,
+	claveRescate,
 	clavesRespaldo,
 	eliminarRegistro,
 	exportarRespaldo,
 	guardarRegistro,
 	importarRespaldo,
 	leerEmisor,
+	limitesEntrada,
 	listasCompiladas,
 	textoEmisor,
+	type CambioLista,
 	type ClaveLista as ClaveListaCore
 } from '$lib/core';
 import {
@@ -36,6 +42,7 @@ import {
 	type ClaveAlmacen,
 	type ResultadoEscritura
 } from './almacen';
+import { avisarRescate } from './rescate';
 
 export type { ResultadoEscritura };
 
@@ -66,8 +73,25 @@ export function guardarEnLista<T extends { id: string }>(
 	clave: ClaveLista,
 	registro: T
 ): ResultadoEscritura {
-	const texto = guardarRegistro(clave, leerTexto(clave), registro);
-	return texto === null ? 'invalido' : escribir(clave, texto);
+	const cambio = guardarRegistro(clave, leerTexto(clave), registro);
+	return cambio === null ? 'invalido' : escribirCambio(clave, cambio.texto, cambio.rescate);
+}
+
+/** Writes `texto` under `clave`, keeping `rescate` (what it replaces unread) aside first. */
+function escribirCambio(
+	clave: ClaveAlmacen,
+	texto: string,
+	rescate: string | null
+): ResultadoEscritura {
+	if (rescate === null) return escribir(clave, texto);
+	const rescatado = anotarRescate(leerTexto(claveRescate), clave, rescate);
+	if (rescatado === null) return 'invalido';
+	const resultado = escribirVarios([
+		{ clave: claveRescate, texto: rescatado },
+		{ clave, texto }
+	]);
+	if (resultado === 'hecho') avisarRescate();
+	return resultado;
 }
 
 /**
@@ -80,7 +104,7 @@ export function registrosDescartados<T = Record<string, unknown>>(
 	registro: { id: string }
 ): T[] {
 	const almacenado = leerTexto(clave);
-	const despues = guardarRegistro(clave, almacenado, registro);
+	const despues = guardarRegistro(clave, almacenado, registro)?.texto ?? null;
 	if (despues === null) return [];
 	const antes = cargarLista<T & { id?: unknown }>(almacenado);
 	// The core replaces the first record with the same id, then puts the new one first.
@@ -92,8 +116,8 @@ export function registrosDescartados<T = Record<string, unknown>>(
 
 /** Removes the records with this `id`; an empty id changes nothing. */
 export function borrarDeLista(clave: ClaveLista, id: string): ResultadoEscritura {
-	const texto = eliminarRegistro(leerTexto(clave), id);
-	return texto === null ? 'hecho' : escribir(clave, texto);
+	const cambio: CambioLista | null = eliminarRegistro(leerTexto(clave), id);
+	return cambio === null ? 'hecho' : escribirCambio(clave, cambio.texto, cambio.rescate);
 }
 
 /** The issuer profile, or null when none is stored (or it is unreadable). */
@@ -101,25 +125,38 @@ export function leerPerfilEmisor<T = Record<string, unknown>>(): T | null {
 	return leerEmisor<T>(leerTexto(claveEmisor));
 }
 
-/** Replaces the stored issuer profile. */
+/** Replaces the stored issuer profile; one that could not be read is kept aside first. */
 export function guardarPerfilEmisor(perfil: object): ResultadoEscritura {
 	const texto = textoEmisor(perfil);
-	return texto === null ? 'invalido' : escribir(claveEmisor, texto);
+	if (texto === null) return 'invalido';
+	const previo = leerTexto(claveEmisor);
+	const ilegible = previo !== null && previo !== '' && leerEmisor(previo) === null;
+	return escribirCambio(claveEmisor, texto, ilegible ? previo : null);
 }
 
-/** The backup file text for everything the store holds now. */
-export function exportarAlmacen(): string {
+/** The stored texts of the backup keys and the rescue, as the core reads them. */
+function textosDelAlmacen(): Record<string, string | null> {
 	const almacen: Record<string, string | null> = {};
-	for (const clave of clavesRespaldo()) almacen[clave] = leerTexto(clave as ClaveAlmacen);
-	return exportarRespaldo(almacen);
+	for (const clave of [...clavesRespaldo(), claveRescate]) {
+		almacen[clave] = leerTexto(clave as ClaveAlmacen);
+	}
+	return almacen;
+}
+
+/** The backup file text for everything the store holds now; null when it cannot be made. */
+export function exportarAlmacen(): string | null {
+	return exportarRespaldo(textosDelAlmacen());
 }
 
 /**
- * Restores a backup file (or a bare object of keys). 'invalido' when the text is
- * not one; otherwise every key in it is written, or none when the store refuses one.
+ * Restores a backup file (or a bare object of keys). 'demasiado-grande' past the
+ * size limit, 'invalido' when the text is not one; otherwise every key in it is
+ * written, or none when the store refuses one. Stored values it replaces that
+ * could not be read are kept aside, as a save does.
  */
 export function importarAlmacen(texto: string): ResultadoEscritura {
-	const escrituras = importarRespaldo(texto);
+	if (texto.length > limitesEntrada().respaldo) return 'demasiado-grande';
+	const escrituras = importarRespaldo(texto, textosDelAlmacen());
 	if (escrituras === null) return 'invalido';
 	return escribirVarios(escrituras as { clave: ClaveAlmacen; texto: string }[]);
 }
