@@ -23,7 +23,41 @@ async function binarioEnNode(): Promise<Uint8Array> {
 	throw new Error('No se encontró ventola.wasm; ejecute `make wasm`.');
 }
 
+type Exportacion = ((...args: unknown[]) => unknown) & { argCount: number };
+
+function esExportacion(valor: unknown): valor is Exportacion {
+	return typeof valor === 'function' && typeof (valor as { argCount?: unknown }).argCount === 'number';
+}
+
+/** A text as UTF-8 can carry it: a lone surrogate becomes U+FFFD instead of eating the next character. */
+function bienFormado(valor: unknown): unknown {
+	if (typeof valor !== 'string') return valor;
+	const texto = valor as string & { toWellFormed?: () => string };
+	return texto.toWellFormed ? texto.toWellFormed() : valor;
+}
+
+/**
+ * Embind throws when an export gets more or fewer arguments than it declares;
+ * each export instead reads missing ones as undefined and ignores extra ones,
+ * as a JavaScript function would. The argument count stays readable on each.
+ */
+function blindar(modulo: ModuloVentola): ModuloVentola {
+	const exportaciones = modulo as unknown as Record<string, unknown>;
+	for (const [nombre, original] of Object.entries(exportaciones)) {
+		if (!esExportacion(original)) continue;
+		const aridad = original.argCount;
+		const envuelta = (...args: unknown[]) =>
+			original(...Array.from({ length: aridad }, (_, i) => bienFormado(args[i])));
+		Object.defineProperties(envuelta, {
+			name: { value: nombre },
+			argCount: { value: aridad }
+		});
+		exportaciones[nombre] = envuelta;
+	}
+	return modulo;
+}
+
 export async function cargarModulo(): Promise<ModuloVentola> {
-	if (import.meta.env.SSR) return crearModulo({ wasmBinary: await binarioEnNode() });
-	return crearModulo({ locateFile: () => urlWasm });
+	if (import.meta.env.SSR) return blindar(await crearModulo({ wasmBinary: await binarioEnNode() }));
+	return blindar(await crearModulo({ locateFile: () => urlWasm }));
 }

@@ -65,7 +65,8 @@ describe('core facade', () => {
 		}
 		expect(guardado).toBe('["/nomina","/caja"]');
 		expect(leerRecientes(guardado)).toEqual(['/nomina', '/caja']);
-		expect(registrarReciente('{roto', '/caja')).toBeNull();
+		// An unreadable list is started again, or "Seguir con…" would stay off for good.
+		expect(registrarReciente('{roto', '/caja')).toBe('["/caja"]');
 		expect(registrarReciente(null, '/historial')).toBeNull();
 		expect(leerRecientes('{"a":1}')).toEqual([]);
 	});
@@ -76,6 +77,7 @@ describe('core facade', () => {
 		expect(suelto({ a: 1 })).toHaveLength(19);
 		const registrar = registrarReciente as (a: unknown, b: unknown) => unknown;
 		expect(registrar(42, 7)).toBeNull();
+		expect(registrar(42, '/caja')).toBe('["/caja"]');
 	});
 });
 
@@ -87,7 +89,12 @@ describe('money, wording and rates through wasm', () => {
 		[-5, '$ -5.00'],
 		['12.5', '$ 12.50'],
 		['', '$ 0.00'],
-		[null, '$ 0.00']
+		[null, '$ 0.00'],
+		// No amount at all reads as unreadable input does.
+		[Infinity, '$ 0.00'],
+		[-Infinity, '$ 0.00'],
+		[NaN, '$ 0.00'],
+		['1e400', '$ 0.00']
 	])('textoDinero(%j) is %j', (valor, esperado) => {
 		expect(textoDinero(valor)).toBe(esperado);
 	});
@@ -96,7 +103,10 @@ describe('money, wording and rates through wasm', () => {
 		[0.999, 'un con 00/100 dólares'],
 		[1521.3, 'mil quinientos veintiún con 30/100 dólares'],
 		[1000001, 'un millón un con 00/100 dólares'],
-		[2500000, 'dos millones quinientos mil con 00/100 dólares']
+		[2500000, 'dos millones quinientos mil con 00/100 dólares'],
+		[Infinity, 'cero con 00/100 dólares'],
+		[-Infinity, 'cero con 00/100 dólares'],
+		[NaN, 'cero con 00/100 dólares']
 	])('montoEnLetras(%j)', (monto, esperado) => {
 		expect(montoEnLetras(monto)).toBe(esperado);
 	});
@@ -151,7 +161,10 @@ describe('Local store rules through wasm', () => {
 		// JavaScript itself is the oracle: the wasm build has its own number writer.
 		const numeros = [600, 0.1, 0.1 + 0.2, 1e21, 1e-7, 123456789.123, 5e-324, -0, 2 ** 60, 1 / 3];
 		const registro = { id: 'x', numeros, nota: 'línea\n"comillas"\u0001', vacio: {} };
-		expect(guardarRegistro('ventola:proformas', null, registro)).toBe(JSON.stringify([registro]));
+		expect(guardarRegistro('ventola:proformas', null, registro)).toEqual({
+			texto: JSON.stringify([registro]),
+			rescate: null
+		});
 	});
 
 	it('saves, replaces by id, deletes and caps', () => {
@@ -161,13 +174,13 @@ describe('Local store rules through wasm', () => {
 			{ id: 'b', n: 2 },
 			{ id: 'a', n: 3 }
 		]) {
-			texto = guardarRegistro('ventola:recibos', texto, r) ?? texto;
+			texto = guardarRegistro('ventola:recibos', texto, r)?.texto ?? texto;
 		}
 		expect(cargarLista(texto)).toEqual([
 			{ id: 'a', n: 3 },
 			{ id: 'b', n: 2 }
 		]);
-		expect(eliminarRegistro(texto, 'a')).toBe('[{"id":"b","n":2}]');
+		expect(eliminarRegistro(texto, 'a')).toEqual({ texto: '[{"id":"b","n":2}]', rescate: null });
 		expect(eliminarRegistro(texto, '')).toBeNull();
 		expect(guardarRegistro('ventola:recientes', null, { id: 'a' })).toBeNull();
 	});
@@ -178,13 +191,13 @@ describe('Local store rules through wasm', () => {
 			'ventola:cv': '[{"id":"c","n":-0.5}]',
 			'ventola:movimientos': '[{"id":"1767225600000","monto":600}]'
 		};
-		const archivo = exportarRespaldo(almacen);
+		const archivo = exportarRespaldo(almacen) ?? '';
 		expect(JSON.parse(archivo).app).toBe('ventola');
-		const escrituras = importarRespaldo(archivo);
+		const escrituras = importarRespaldo(archivo, {});
 		expect(Object.fromEntries((escrituras ?? []).map((e) => [e.clave, e.texto]))).toEqual(almacen);
-		expect(importarRespaldo('[]')).toEqual([]);
+		expect(importarRespaldo('[]', {})).toEqual([]);
 		for (const hostil of ['42', 'no es json', '['.repeat(100000), '{"ventola:cv":{"a":1}}']) {
-			expect(importarRespaldo(hostil)).toBeNull();
+			expect(importarRespaldo(hostil, {})).toBeNull();
 		}
 		expect(exportarRespaldo({})).toBe('{\n  "app": "ventola",\n  "data": {}\n}');
 	});

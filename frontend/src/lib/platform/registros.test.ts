@@ -1,6 +1,8 @@
 // The store adapter over a Storage double, with the real core module for the rules.
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { iniciarCore } from '$lib/core';
+import fc from 'fast-check';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { iniciarCore, limitesEntrada } from '$lib/core';
+import { avisar } from '$lib/frame/avisos';
 import {
 	borrarDeLista,
 	exportarAlmacen,
@@ -19,9 +21,13 @@ import {
 	desinstalar,
 	instalar
 } from './almacenPrueba';
+import { leerRescatados } from './rescate';
+
+vi.mock('$lib/frame/avisos', () => ({ avisar: vi.fn() }));
 
 beforeAll(() => iniciarCore());
 afterEach(desinstalar);
+afterEach(() => vi.mocked(avisar).mockClear());
 
 let memoria: AlmacenEnMemoria;
 beforeEach(() => {
@@ -189,7 +195,7 @@ describe('backup', () => {
 
 	it('round-trips every backup key byte for byte into an empty store, and nothing else', () => {
 		for (const [clave, texto] of Object.entries(almacenado)) memoria.setItem(clave, texto);
-		const archivo = exportarAlmacen();
+		const archivo = exportarAlmacen() ?? '';
 		expect(JSON.parse(archivo).app).toBe('ventola');
 
 		const otro = new AlmacenEnMemoria();
@@ -236,5 +242,186 @@ describe('backup', () => {
 		});
 		expect(importarAlmacen(archivo)).toBe('lleno');
 		expect(limitado.volcado()).toEqual(antes);
+	});
+
+	it('refuses a file past the size limit before reading it', () => {
+		memoria.setItem('ventola:cv', '[{"id":"a"}]');
+		const antes = memoria.volcado();
+		const relleno = 'x'.repeat(limitesEntrada().respaldo);
+		expect(importarAlmacen(`{"ventola:cv":[],"relleno":"${relleno}"}`)).toBe('demasiado-grande');
+		expect(memoria.volcado()).toEqual(antes);
+	});
+});
+
+// What a store can hold after a crash, an edit by hand or an import from an
+// older program. Each was wiped by the next save or delete before.
+const ilegibles = [
+	['truncated JSON', '[{"id":"viejo-1","sueldo":500},{"id":"viejo-2","sueldo":700}'],
+	['an object, not a list', '{"id":"viejo-1","sueldo":500}'],
+	['nesting past the limit', `${'['.repeat(300)}${']'.repeat(300)}`],
+	['a lone-surrogate escape', '[{"id":"viejo-1","nombre":"\\ud800"}]'],
+	['a number too large for a double', '[{"id":"viejo-1","sueldo":1e400}]']
+];
+
+describe('a list the core cannot read is never written over', () => {
+	it.each(ilegibles)('saving over %s keeps it aside and says so once', (_, viejo) => {
+		memoria.setItem(listas.liquidaciones, viejo);
+		expect(guardarEnLista(listas.liquidaciones, { id: 'nuevo', sueldo: 600 })).toBe('hecho');
+		expect(leerLista(listas.liquidaciones)).toEqual([{ id: 'nuevo', sueldo: 600 }]);
+		expect(leerRescatados()).toEqual([{ clave: listas.liquidaciones, texto: viejo }]);
+		expect(avisar).toHaveBeenCalledTimes(1);
+		expect(vi.mocked(avisar).mock.calls[0][0]).toMatchObject({
+			color: 'warning',
+			acciones: [{ etiqueta: 'Descargar' }]
+		});
+
+		// The next save finds a readable list: nothing more to keep, nothing more to say.
+		expect(guardarEnLista(listas.liquidaciones, { id: 'otro' })).toBe('hecho');
+		expect(ids(listas.liquidaciones)).toEqual(['otro', 'nuevo']);
+		expect(leerRescatados()).toHaveLength(1);
+		expect(avisar).toHaveBeenCalledTimes(1);
+	});
+
+	it.each(ilegibles)('deleting from %s leaves it as it was', (_, viejo) => {
+		memoria.setItem(listas.liquidaciones, viejo);
+		expect(borrarDeLista(listas.liquidaciones, 'viejo-1')).toBe('hecho');
+		expect(memoria.volcado()).toEqual({ [listas.liquidaciones]: viejo });
+	});
+
+	it('entries that are not records are kept aside, the records stay in the list', () => {
+		memoria.setItem(listas.cv, '[{"id":"a"},42,"texto",null]');
+		expect(leerLista(listas.cv)).toEqual([{ id: 'a' }]);
+		expect(borrarDeLista(listas.cv, 'zz')).toBe('hecho');
+		expect(leerLista(listas.cv)).toEqual([{ id: 'a' }]);
+		expect(leerRescatados()).toEqual([{ clave: listas.cv, texto: '[42,"texto",null]' }]);
+	});
+
+	it('a second unreadable list joins the first in the rescue', () => {
+		memoria.setItem(listas.cv, '{roto');
+		memoria.setItem(listas.horas, '7');
+		guardarEnLista(listas.cv, { id: 'a' });
+		guardarEnLista(listas.horas, { id: 'b' });
+		expect(leerRescatados()).toEqual([
+			{ clave: listas.cv, texto: '{roto' },
+			{ clave: listas.horas, texto: '7' }
+		]);
+	});
+
+	it('an unreadable issuer profile is kept aside before a new one replaces it', () => {
+		memoria.setItem('ventola:emisor', '{"nombre":"Tienda');
+		expect(guardarPerfilEmisor({ nombre: 'Tienda Ana' })).toBe('hecho');
+		expect(leerRescatados()).toEqual([{ clave: 'ventola:emisor', texto: '{"nombre":"Tienda' }]);
+	});
+
+	it('when the rescue does not fit, nothing is written and the user is told why', () => {
+		const limitado = new AlmacenLimitado(120);
+		instalar(limitado);
+		limitado.setItem(listas.cv, `{${'x'.repeat(60)}`);
+		const antes = limitado.volcado();
+		expect(guardarEnLista(listas.cv, { id: 'a' })).toBe('lleno');
+		expect(limitado.volcado()).toEqual(antes);
+		expect(avisar).not.toHaveBeenCalled();
+	});
+
+	it('saving refuses what is not a record', () => {
+		const guardar = guardarEnLista as (clave: string, r: unknown) => string;
+		for (const valor of [42, 'texto', null, [{ id: 'a' }], true]) {
+			expect(guardar(listas.cv, valor)).toBe('invalido');
+		}
+		expect(memoria.volcado()).toEqual({});
+	});
+
+	it('the backup carries what was kept aside, and brings it back', () => {
+		memoria.setItem(listas.cv, '{roto');
+		memoria.setItem(listas.recibos, '[{"id":"r"},7]');
+		const archivo = exportarAlmacen() ?? '';
+		instalar(new AlmacenEnMemoria());
+		expect(importarAlmacen(archivo)).toBe('hecho');
+		expect(leerLista(listas.recibos)).toEqual([{ id: 'r' }]);
+		expect(leerRescatados()).toEqual([
+			{ clave: listas.recibos, texto: '[7]' },
+			{ clave: listas.cv, texto: '{roto' }
+		]);
+	});
+});
+
+describe('export then import, over generated stores', () => {
+	const registroArb = fc
+		.dictionary(fc.string({ maxLength: 6 }), fc.jsonValue({ maxDepth: 2 }), { maxKeys: 4 })
+		.chain((miembros) => fc.string({ maxLength: 8 }).map((id) => ({ ...miembros, id })));
+	// JSON values as the page would write them: what JSON.stringify gives back again.
+	const comoJs = (valor: unknown) => JSON.stringify(valor);
+	const listaArb = fc.array(registroArb, { maxLength: 4 }).map(comoJs);
+	const rara = fc.oneof(
+		fc.string({ unit: 'binary', maxLength: 12 }),
+		fc.jsonValue({ maxDepth: 2 }).map(comoJs),
+		fc.array(fc.oneof(registroArb, fc.jsonValue({ maxDepth: 1 })), { maxLength: 4 }).map(comoJs),
+		fc.constantFrom(...ilegibles.map(([, t]) => t))
+	);
+	const almacenArb = fc.record(
+		{
+			'ventola:emisor': fc.oneof(registroArb.map(comoJs), rara),
+			'ventola:cv': fc.oneof(listaArb, rara),
+			'ventola:liquidaciones': fc.oneof(listaArb, rara),
+			'ventola:movimientos': fc.oneof(listaArb, rara),
+			'ventola:rescate': rara
+		},
+		{ requiredKeys: [] }
+	);
+
+	/** A text as it crosses into the core: lone surrogates become U+FFFD. */
+	const bien = (t: string) => (t as string & { toWellFormed(): string }).toWellFormed();
+	const parsear = (t: string): unknown => {
+		try {
+			return JSON.parse(t);
+		} catch {
+			return undefined;
+		}
+	};
+	const esObjeto = (v: unknown) => typeof v === 'object' && v !== null && !Array.isArray(v);
+
+	it('reproduces every record, keeps every other text aside, and loses nothing on a second trip', () => {
+		fc.assert(
+			fc.property(almacenArb, (almacen) => {
+				const origen = new AlmacenEnMemoria();
+				instalar(origen);
+				for (const [clave, texto] of Object.entries(almacen)) origen.setItem(clave, texto);
+				const listasDe = () => [listas.cv, listas.liquidaciones, listas.movimientos].map(leerLista);
+				const antes = { listas: listasDe(), emisor: leerPerfilEmisor() };
+				const archivo = exportarAlmacen();
+				expect(archivo).not.toBeNull();
+
+				instalar(new AlmacenEnMemoria());
+				expect(importarAlmacen(archivo ?? '')).toBe('hecho');
+				expect({ listas: listasDe(), emisor: leerPerfilEmisor() }).toEqual(antes);
+
+				const rescate = leerRescatados();
+				const guardado = (clave: string, texto: string) =>
+					rescate.some((e) => e.clave === clave && e.texto === texto);
+				for (const [clave, texto] of Object.entries(almacen)) {
+					if (texto === '' || guardado(clave, bien(texto))) continue;
+					const valor = parsear(texto);
+					if (clave === 'ventola:rescate') {
+						// Its entries, each one kept.
+						expect(Array.isArray(valor)).toBe(true);
+						for (const e of valor as { clave: string; texto: string }[]) {
+							expect(guardado(e.clave, e.texto)).toBe(true);
+						}
+					} else if (clave === 'ventola:emisor') {
+						expect(esObjeto(valor)).toBe(true); // read as the profile, compared above
+					} else {
+						// Its records in the list, compared above; the rest aside, as a list of its own.
+						expect(Array.isArray(valor)).toBe(true);
+						const otros = (valor as unknown[]).filter((v) => !esObjeto(v));
+						if (otros.length > 0) {
+							const aparte = rescate.filter((e) => e.clave === clave).map((e) => parsear(e.texto));
+							expect(aparte).toContainEqual(otros);
+						}
+					}
+				}
+				expect(exportarAlmacen()).toBe(archivo);
+			}),
+			{ numRuns: 200 }
+		);
 	});
 });
