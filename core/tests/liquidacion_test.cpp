@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -442,11 +443,44 @@ TEST(liquidacion_test, screens_call_the_engine_only_for_a_complete_case) {
       // The date error shows even before the pay is typed.
       {{.sueldo = 0, .fechaIngreso = "2025-06-30", .fechaSalida = "2025-06-01"},
        EstadoEntrada::salidaNoPosterior},
+      // Pay past any real amount: no figure would be right.
+      {{.sueldo = 1e12, .fechaIngreso = "2022-03-15", .fechaSalida = "2025-06-30"},
+       EstadoEntrada::completa},
+      {{.sueldo = 1.000001e12, .fechaIngreso = "2022-03-15", .fechaSalida = "2025-06-30"},
+       EstadoEntrada::sueldoFueraDeRango},
+      {{.sueldo = 1e306, .fechaIngreso = "", .fechaSalida = ""}, EstadoEntrada::sueldoFueraDeRango},
+      {{.sueldo = std::numeric_limits<double>::infinity(),
+        .fechaIngreso = "2022-03-15",
+        .fechaSalida = "2025-06-30"},
+       EstadoEntrada::sueldoFueraDeRango},
+      {{.sueldo = std::numeric_limits<double>::quiet_NaN(),
+        .fechaIngreso = "2022-03-15",
+        .fechaSalida = "2025-06-30"},
+       EstadoEntrada::incompleta},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(estadoEntrada(c.entrada), c.esperado)
         << c.entrada.sueldo << " " << c.entrada.fechaIngreso << " " << c.entrada.fechaSalida;
   }
+}
+
+TEST(liquidacion_test, no_amount_is_ever_infinite_or_nan) {
+  for (const double sueldo : {1e306, 1e307, 1.7e308, std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(sueldo);
+    EntradaLiquidacion e = ejemplo();
+    e.sueldo = sueldo;
+    e.proteccion = "discapacidad";
+    const ResultadoLiquidacion r = calcularLiquidacion(e);
+    for (const Rubro& rubro : r.rubros) EXPECT_TRUE(std::isfinite(rubro.valor)) << rubro.concepto;
+    EXPECT_TRUE(std::isfinite(r.total));
+  }
+  // Below the overflow the figures stay as large as they are: 1e306 × 4 months.
+  EntradaLiquidacion e = ejemplo();
+  e.sueldo = 1e306;
+  EXPECT_EQ(valorDe(calcularLiquidacion(e), kIndemnizacion), e.sueldo * 4);
 }
 
 TEST(liquidacion_test, reversed_or_unreadable_dates_give_zero_proportional_lines) {

@@ -27,6 +27,10 @@ TEST(numeros_test, cents_rounding_on_the_double_product) {
       {-0.004, 0},
       {0.1 + 0.2, 0.3},
       {1e16, 1e16},
+      // The product overflows, the amount does not: it is whole already.
+      {1e307, 1e307},
+      {-1.7e308, -1.7e308},
+      {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.x);

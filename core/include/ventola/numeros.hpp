@@ -14,8 +14,8 @@ namespace ventola {
 /// +∞, then ÷ 100 (Math.round semantics on the double product).
 /// redondearCentavos(0.125) == 0.13, redondearCentavos(-0.125) == -0.12,
 /// redondearCentavos(1.005) == 1.00 (1.005 × 100 is 100.49999999999999).
-/// Never non-finite: ±∞ and NaN give 0, and an amount whose product
-/// overflows (beyond 1.8e306, whole already) comes back as it was.
+/// A finite amount never rounds to ∞: one whose product overflows (beyond
+/// 1.8e306, whole already) comes back as it was. ±∞ and NaN pass through.
 double redondearCentavos(double x);
 
 /// The largest amount a form accepts as real money, in dollars. Far above

@@ -94,9 +94,9 @@ Digitos digitosMasCortos(double x) {
 }  // namespace
 
 double redondearCentavos(double x) {
-  if (!std::isfinite(x)) return 0;
   const double p = x * 100;
-  if (!std::isfinite(p)) return x;
+  // Beyond 1.8e306 the product overflows; such a double is whole already.
+  if (std::isfinite(x) && !std::isfinite(p)) return x;
   double k = std::floor(p);
   if (p - k >= 0.5) k += 1;
   return k / 100;

@@ -1,6 +1,7 @@
 #include "ventola/liquidacion.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "ventola/fechas.hpp"
@@ -122,8 +123,12 @@ std::string textoTiempoServicio(const TiempoServicio& t) {
 
 ResultadoLiquidacion calcularLiquidacion(const EntradaLiquidacion& e, const TasasLegales& tasas) {
   ResultadoLiquidacion r;
-  auto linea = [&r](std::string_view concepto, double monto) {
-    r.rubros.push_back({std::string(concepto), redondearCentavos(monto)});
+  // No amount leaves the engine as ∞ or NaN: a screen or a PDF would print it
+  // as garbage or, summed, as $0. Pay that large never gets here from a
+  // screen (montoEnRango); this keeps every other caller safe too.
+  auto finito = [](double x) { return std::isfinite(x) ? x : 0.0; };
+  auto linea = [&r, &finito](std::string_view concepto, double monto) {
+    r.rubros.push_back({std::string(concepto), finito(redondearCentavos(monto))});
   };
   auto nota = [&r](std::string texto) { r.notas.push_back(std::move(texto)); };
 
@@ -192,7 +197,7 @@ ResultadoLiquidacion calcularLiquidacion(const EntradaLiquidacion& e, const Tasa
 
   double suma = 0;
   for (const Rubro& rubro : r.rubros) suma += rubro.valor;
-  r.total = redondearCentavos(suma);
+  r.total = finito(redondearCentavos(suma));
   return r;
 }
 
@@ -202,7 +207,7 @@ EstadoEntrada estadoEntrada(const EntradaLiquidacion& e) {
   if (ingreso && salida && !(e.fechaSalida > e.fechaIngreso)) {
     return EstadoEntrada::salidaNoPosterior;
   }
-  if (!montoEnRango(e.sueldo)) return EstadoEntrada::sueldoFueraDeRango;
+  if (e.sueldo > 0 && !montoEnRango(e.sueldo)) return EstadoEntrada::sueldoFueraDeRango;
   if (!(e.sueldo > 0) || !ingreso || !salida) return EstadoEntrada::incompleta;
   return EstadoEntrada::completa;
 }

@@ -94,6 +94,22 @@ test.describe('liquidation screen', () => {
 		await expect(resultado(page)).toBeVisible();
 	});
 
+	test('a pay past any real amount shows the error and no figures', async ({ page }) => {
+		await abrir(page, '/liquidacion');
+		await llenarEjemplo(page);
+		await expect(resultado(page)).toBeVisible();
+		const sueldo = page.getByLabel('Sueldo mensual (USD)');
+		for (const enorme of ['1000000000001', '1' + '0'.repeat(307), '9'.repeat(400)]) {
+			await sueldo.fill(enorme);
+			await expect(page.getByText('No puede pasar de $1.000.000.000.000,00')).toBeVisible();
+			await expect(sueldo).toHaveAttribute('aria-invalid', 'true');
+			await expect(resultado(page)).toHaveCount(0);
+		}
+		await sueldo.fill('1000000000000');
+		await expect(page.getByText(/^No puede pasar de/)).toHaveCount(0);
+		await expect(resultado(page).locator('[data-total]')).not.toHaveText('$0,00');
+	});
+
 	test('"SBU $482" fills the pay and the result shows at once', async ({ page }) => {
 		await abrir(page, '/liquidacion');
 		await escribirFecha(page, 'Fecha de ingreso', '10/01/2025');
