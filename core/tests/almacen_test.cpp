@@ -203,7 +203,9 @@ TEST(almacen_test, rescue_collects_kept_texts_and_never_drops_one) {
     EXPECT_EQ(anotarRescate(c.rescate, "ventola:cv", "{roto"), c.esperado);
   }
   // Bytes that are not UTF-8 are replaced, so the rescue stays readable.
-  EXPECT_EQ(leerRescate(anotarRescate(std::nullopt, "ventola:cv", "a\xFF" "b")),
+  EXPECT_EQ(leerRescate(anotarRescate(std::nullopt, "ventola:cv",
+                                      "a\xFF"
+                                      "b")),
             Json::parse(R"([{"clave":"ventola:cv","texto":"a\ufffdb"}])"));
 }
 
@@ -390,7 +392,8 @@ TEST(almacen_test, a_store_with_odd_values_exports_a_file_that_imports_and_loses
   EXPECT_EQ(leerRescate(destino.at("ventola:rescate")), Json::parse(R"([
     {"clave":"ventola:cobros","texto":"viejo"},
     {"clave":"ventola:emisor","texto":"[1]"},
-    {"clave":"ventola:liquidaciones","texto":)" + Json(kTruncada).dump() + R"(},
+    {"clave":"ventola:liquidaciones","texto":)" + Json(kTruncada).dump() +
+                                                                    R"(},
     {"clave":"ventola:horas","texto":"[{\"id\":\"h\",\"n\":1e400}]"},
     {"clave":"ventola:cv","texto":"[1,null]"}
   ])"));

@@ -465,10 +465,10 @@ TEST(liquidacion_test, screens_call_the_engine_only_for_a_complete_case) {
 }
 
 TEST(liquidacion_test, no_amount_is_ever_infinite_or_nan) {
-  for (const double sueldo : {1e306, 1e307, 1.7e308, std::numeric_limits<double>::max(),
-                              std::numeric_limits<double>::infinity(),
-                              -std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double sueldo :
+       {1e306, 1e307, 1.7e308, std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(sueldo);
     EntradaLiquidacion e = ejemplo();
     e.sueldo = sueldo;

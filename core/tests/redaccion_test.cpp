@@ -39,8 +39,8 @@ TEST(redaccion_test, money_text) {
   }
   EXPECT_EQ(textoDinero(std::numeric_limits<double>::quiet_NaN()), "$ 0.00");
   // No amount at all reads as unreadable input does, whichever way it arrives.
-  for (double noFinito : {std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity()}) {
+  for (double noFinito :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
     EXPECT_EQ(textoDinero(noFinito), "$ 0.00");
     EXPECT_EQ(textoDinero(Json(noFinito)), "$ 0.00");
     EXPECT_EQ(montoEnLetras(noFinito), "cero con 00/100 dólares");

@@ -9,15 +9,18 @@
 
 #include "ventola/numeros.hpp"
 
+// The bodies are JavaScript, which clang-format would break ("!==").
+// clang-format off
+
 // A text whose lone surrogates read as U+FFFD (embind would otherwise fold the
 // next character into a bogus pair); false when longer than `maximo`; null
 // when not a text.
 EM_JS(emscripten::internal::EM_VAL, ventola_texto_js,
       (emscripten::internal::EM_VAL v, double maximo), {
         const x = Emval.toValue(v);
-        if (typeof x !== 'string') return Emval.toHandle(null);
+        if (typeof x !== "string") return Emval.toHandle(null);
         if (x.length > maximo) return Emval.toHandle(false);
-        if (typeof x.toWellFormed === 'function') return Emval.toHandle(x.toWellFormed());
+        if (typeof x.toWellFormed === "function") return Emval.toHandle(x.toWellFormed());
         const partes = [];
         let desde = 0;
         for (let i = 0; i < x.length; i++) {
@@ -32,7 +35,7 @@ EM_JS(emscripten::internal::EM_VAL, ventola_texto_js,
           desde = i + 1;
         }
         partes.push(x.slice(desde));
-        return Emval.toHandle(partes.join(''));
+        return Emval.toHandle(partes.join(""));
       });
 
 // JSON.stringify's text, with every lone-surrogate escape it writes (it
@@ -47,37 +50,39 @@ EM_JS(emscripten::internal::EM_VAL, ventola_json_js,
         } catch (e) {
           return Emval.toHandle(null);
         }
-        if (typeof texto !== 'string') return Emval.toHandle(null);
+        if (typeof texto !== "string") return Emval.toHandle(null);
         if (texto.length > maximo) return Emval.toHandle(false);
         const barra = String.fromCharCode(92);
-        if (texto.indexOf(barra + 'ud') < 0) return Emval.toHandle(texto);
+        if (texto.indexOf(barra + "ud") < 0) return Emval.toHandle(texto);
         const partes = [];
         let desde = 0;
         for (let i = 0; i < texto.length; i++) {
           if (texto.charCodeAt(i) !== 92) continue;
-          if (texto.charAt(i + 1) === 'u' && texto.charAt(i + 2) === 'd') {
+          if (texto.charAt(i + 1) === "u" && texto.charAt(i + 2) === "d") {
             partes.push(texto.slice(desde, i), String.fromCharCode(0xFFFD));
             desde = i + 6;
           }
-          i++;  // the escaped character, so an escaped backslash is skipped whole
+          i++; /* the escaped character: an escaped backslash is passed whole */
         }
         partes.push(texto.slice(desde));
-        return Emval.toHandle(partes.join(''));
+        return Emval.toHandle(partes.join(""));
       });
 
 // objeto[nombre], or undefined when reading it throws.
 EM_JS(emscripten::internal::EM_VAL, ventola_miembro_js,
       (emscripten::internal::EM_VAL o, const char* nombre), {
-  try {
-    const objeto = Emval.toValue(o);
-    if (objeto === null || (typeof objeto !== 'object' && typeof objeto !== 'function')) {
-      return Emval.toHandle(undefined);
-    }
-    return Emval.toHandle(objeto[UTF8ToString(nombre)]);
-  } catch (e) {
-    return Emval.toHandle(undefined);
-  }
-});
+        try {
+          const objeto = Emval.toValue(o);
+          if (objeto === null || (typeof objeto !== "object" && typeof objeto !== "function")) {
+            return Emval.toHandle(undefined);
+          }
+          return Emval.toHandle(objeto[UTF8ToString(nombre)]);
+        } catch (e) {
+          return Emval.toHandle(undefined);
+        }
+      });
+
+// clang-format on
 
 namespace ventola::wasm::detail {
 

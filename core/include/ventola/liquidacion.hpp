@@ -105,9 +105,9 @@ std::string textoTiempoServicio(const TiempoServicio& tiempo);
 
 /// What the screens check before calling the engine.
 enum class EstadoEntrada {
-  completa,           // pay above 0, both dates, exit after entry
-  incompleta,         // pay or a date missing
-  salidaNoPosterior,  // both dates, but the exit is not after the entry
+  completa,            // pay above 0, both dates, exit after entry
+  incompleta,          // pay or a date missing
+  salidaNoPosterior,   // both dates, but the exit is not after the entry
   sueldoFueraDeRango,  // pay beyond kMontoMaximo: no figure would be right
 };
 /// Dates are compared as texts, which for "YYYY-MM-DD" is date order; a date

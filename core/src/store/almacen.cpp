@@ -84,7 +84,8 @@ Json entrada(std::string_view clave, std::string_view texto) {
 }
 
 void agregarSinRepetir(Json& rescate, Json e) {
-  if (std::find(rescate.begin(), rescate.end(), e) == rescate.end()) rescate.push_back(std::move(e));
+  if (std::find(rescate.begin(), rescate.end(), e) == rescate.end())
+    rescate.push_back(std::move(e));
 }
 
 const std::string* almacenado(const Almacen& almacen, std::string_view clave) {

@@ -1,0 +1,52 @@
+// Any stored text under a record list, the rescue, the profile or the recents:
+// reading never crashes, a save never drops what it cannot carry forward
+// (it is either in the new list or in the rescue), and the rescue always
+// reads back with every entry it held plus the new one.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ventola/almacen.hpp"
+#include "ventola/recientes.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
+  const std::string texto(reinterpret_cast<const char*>(datos), largo);
+  const std::optional<std::string> almacenado{texto};
+  using ventola::Json;
+
+  const ventola::ListaLeida leida = ventola::leerListaAlmacenada(almacenado);
+  for (const Json& r : leida.registros) {
+    if (!r.is_object()) std::abort();
+  }
+  if (!leida.legible && leida.rescate != almacenado) std::abort();
+
+  const auto guardado = ventola::guardarRegistro("ventola:cv", almacenado, Json{{"id", "x"}});
+  if (!guardado || guardado->rescate != leida.rescate) std::abort();
+  const Json nueva = ventola::cargarLista(guardado->texto);
+  if (nueva.empty() || nueva.front() != Json{{"id", "x"}}) std::abort();
+  // Every record read comes back but one with the same id, up to the cap.
+  const bool reemplaza = std::any_of(leida.registros.begin(), leida.registros.end(),
+                                     [](const Json& r) { return r.value("id", Json()) == "x"; });
+  const std::size_t esperados = 1 + leida.registros.size() - (reemplaza ? 1 : 0);
+  if (nueva.size() != std::min<std::size_t>(100, esperados)) std::abort();
+
+  const auto borrado = ventola::eliminarRegistro(almacenado, "x");
+  if (borrado.has_value() != leida.legible) std::abort();
+
+  const Json rescate = ventola::leerRescate(almacenado);
+  const Json despues =
+      ventola::leerRescate(ventola::anotarRescate(almacenado, "ventola:cv", texto));
+  if (despues.size() != rescate.size() + 1) std::abort();
+  for (std::size_t i = 0; i < rescate.size(); ++i) {
+    if (despues[i] != rescate[i]) std::abort();
+  }
+
+  (void)ventola::leerEmisor(almacenado);
+  const auto recientes = ventola::registrarReciente(almacenado, "/caja");
+  if (!recientes || ventola::leerRecientes(recientes).front() != "/caja") std::abort();
+  return 0;
+}
