@@ -32,7 +32,9 @@ test('"Guardar" into a full store says so instead of "guardada"', async ({ page 
 	// The way out it names exists on this screen: a backup of everything stored.
 	const respaldo = page.waitForEvent('download');
 	await avisos(page).getByRole('button', { name: 'Descargar respaldo' }).click();
-	expect((await respaldo).suggestedFilename()).toMatch(/^ventola-respaldo-\d{4}-\d{2}-\d{2}\.json$/);
+	expect((await respaldo).suggestedFilename()).toMatch(
+		/^ventola-respaldo-\d{4}-\d{2}-\d{2}\.json$/
+	);
 });
 
 test('a document action into a full store still downloads and tells about the save', async ({

@@ -26,7 +26,9 @@ async function binarioEnNode(): Promise<Uint8Array> {
 type Exportacion = ((...args: unknown[]) => unknown) & { argCount: number };
 
 function esExportacion(valor: unknown): valor is Exportacion {
-	return typeof valor === 'function' && typeof (valor as { argCount?: unknown }).argCount === 'number';
+	return (
+		typeof valor === 'function' && typeof (valor as { argCount?: unknown }).argCount === 'number'
+	);
 }
 
 /** A text as UTF-8 can carry it: a lone surrogate becomes U+FFFD instead of eating the next character. */

@@ -10,7 +10,8 @@ type Exportacion = ((...args: unknown[]) => unknown) & { argCount: number };
 let modulo: ModuloVentola;
 let exportaciones: [string, Exportacion][];
 
-const manejadores = () => (modulo as unknown as { count_emval_handles(): number }).count_emval_handles();
+const manejadores = () =>
+	(modulo as unknown as { count_emval_handles(): number }).count_emval_handles();
 
 /** Results to compare: PDF bytes carry the moment they were made, so only their size counts. */
 function resumen(valor: unknown): unknown {
@@ -99,7 +100,10 @@ describe('every export at the boundary', () => {
 
 	it('takes too few or too many arguments as a JavaScript function would', () => {
 		for (const [nombre, f] of exportaciones) {
-			const sinNada = llamar(f, Array.from({ length: f.argCount }, () => undefined));
+			const sinNada = llamar(
+				f,
+				Array.from({ length: f.argCount }, () => undefined)
+			);
 			expect({ nombre, r: llamar(f, []) }).toEqual({ nombre, r: sinNada });
 			const justos = Array.from({ length: f.argCount }, () => 'x');
 			expect({ nombre, r: llamar(f, [...justos, 'de más', 1]) }).toEqual({

@@ -35,11 +35,7 @@ export type ClaveAlmacen = `ventola:${string}`;
  * 'demasiado-grande' for input over the size the program reads.
  */
 export type ResultadoEscritura =
-	| 'hecho'
-	| 'lleno'
-	| 'no-disponible'
-	| 'invalido'
-	| 'demasiado-grande';
+	'hecho' | 'lleno' | 'no-disponible' | 'invalido' | 'demasiado-grande';
 
 function almacen(): Storage | null {
 	try {
