@@ -6,6 +6,7 @@
 #include "puente.hpp"
 
 #include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include "ventola/numeros.hpp"
 
@@ -15,8 +16,8 @@
 // A text whose lone surrogates read as U+FFFD (embind would otherwise fold the
 // next character into a bogus pair); false when longer than `maximo`; null
 // when not a text.
-EM_JS(emscripten::internal::EM_VAL, ventola_texto_js,
-      (emscripten::internal::EM_VAL v, double maximo), {
+EM_JS(emscripten::EM_VAL, ventola_texto_js,
+      (emscripten::EM_VAL v, double maximo), {
         const x = Emval.toValue(v);
         if (typeof x !== "string") return Emval.toHandle(null);
         if (x.length > maximo) return Emval.toHandle(false);
@@ -42,8 +43,8 @@ EM_JS(emscripten::internal::EM_VAL, ventola_texto_js,
 // writes no other surrogate escapes) turned into U+FFFD; false when longer
 // than `maximo`; null when it throws (cycles, BigInt, throwing getters) or
 // gives nothing to read.
-EM_JS(emscripten::internal::EM_VAL, ventola_json_js,
-      (emscripten::internal::EM_VAL v, double maximo), {
+EM_JS(emscripten::EM_VAL, ventola_json_js,
+      (emscripten::EM_VAL v, double maximo), {
         let texto;
         try {
           texto = JSON.stringify(Emval.toValue(v));
@@ -69,8 +70,8 @@ EM_JS(emscripten::internal::EM_VAL, ventola_json_js,
       });
 
 // objeto[nombre], or undefined when reading it throws.
-EM_JS(emscripten::internal::EM_VAL, ventola_miembro_js,
-      (emscripten::internal::EM_VAL o, const char* nombre), {
+EM_JS(emscripten::EM_VAL, ventola_miembro_js,
+      (emscripten::EM_VAL o, const char* nombre), {
         try {
           const objeto = Emval.toValue(o);
           if (objeto === null || (typeof objeto !== "object" && typeof objeto !== "function")) {
@@ -86,7 +87,7 @@ EM_JS(emscripten::internal::EM_VAL, ventola_miembro_js,
 
 namespace ventola::wasm::detail {
 
-val tomar(emscripten::internal::EM_VAL handle) { return val::take_ownership(handle); }
+val tomar(emscripten::EM_VAL handle) { return val::take_ownership(handle); }
 
 val textoJs(const val& v, double maximo) { return tomar(ventola_texto_js(v.as_handle(), maximo)); }
 
