@@ -2,6 +2,7 @@
 
 #include "ventola/liquidacion.hpp"
 
+#include <stdexcept>
 #include <vector>
 
 #include "../puente.hpp"
@@ -104,7 +105,10 @@ val pdfLiquidacion(val resultado, val entrada, val modo) {
     // The core has no clock: the document's date comes from here.
     const double ahora = val::global("Date").call<double>("now");
     const ventola::pdf::Options opciones{.creationTimeMs = ahora};
-    return ventola::pdfLiquidacion(ventola::leerResultadoLiquidacion(desdeJs(resultado)),
+    // A report of nothing would be a failure shown as a document.
+    const Json leido = desdeJs(resultado);
+    if (!leido.is_object()) throw std::invalid_argument("el resultado no se pudo leer");
+    return ventola::pdfLiquidacion(ventola::leerResultadoLiquidacion(leido),
                                    entradaDesdeJs(entrada), ventola::leerModoEntrega(texto(modo)),
                                    opciones);
   });

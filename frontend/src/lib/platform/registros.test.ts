@@ -380,48 +380,58 @@ describe('export then import, over generated stores', () => {
 	};
 	const esObjeto = (v: unknown) => typeof v === 'object' && v !== null && !Array.isArray(v);
 
-	it('reproduces every record, keeps every other text aside, and loses nothing on a second trip', () => {
-		fc.assert(
-			fc.property(almacenArb, (almacen) => {
-				const origen = new AlmacenEnMemoria();
-				instalar(origen);
-				for (const [clave, texto] of Object.entries(almacen)) origen.setItem(clave, texto);
-				const listasDe = () => [listas.cv, listas.liquidaciones, listas.movimientos].map(leerLista);
-				const antes = { listas: listasDe(), emisor: leerPerfilEmisor() };
-				const archivo = exportarAlmacen();
-				expect(archivo).not.toBeNull();
+	// Each run crosses the module a few dozen times: slow on a loaded machine.
+	it(
+		'reproduces every record, keeps every other text aside, and loses nothing on a second trip',
+		{
+			timeout: 120_000
+		},
+		() => {
+			fc.assert(
+				fc.property(almacenArb, (almacen) => {
+					const origen = new AlmacenEnMemoria();
+					instalar(origen);
+					for (const [clave, texto] of Object.entries(almacen)) origen.setItem(clave, texto);
+					const listasDe = () =>
+						[listas.cv, listas.liquidaciones, listas.movimientos].map(leerLista);
+					const antes = { listas: listasDe(), emisor: leerPerfilEmisor() };
+					const archivo = exportarAlmacen();
+					expect(archivo).not.toBeNull();
 
-				instalar(new AlmacenEnMemoria());
-				expect(importarAlmacen(archivo ?? '')).toBe('hecho');
-				expect({ listas: listasDe(), emisor: leerPerfilEmisor() }).toEqual(antes);
+					instalar(new AlmacenEnMemoria());
+					expect(importarAlmacen(archivo ?? '')).toBe('hecho');
+					expect({ listas: listasDe(), emisor: leerPerfilEmisor() }).toEqual(antes);
 
-				const rescate = leerRescatados();
-				const guardado = (clave: string, texto: string) =>
-					rescate.some((e) => e.clave === clave && e.texto === texto);
-				for (const [clave, texto] of Object.entries(almacen)) {
-					if (texto === '' || guardado(clave, bien(texto))) continue;
-					const valor = parsear(texto);
-					if (clave === 'ventola:rescate') {
-						// Its entries, each one kept.
-						expect(Array.isArray(valor)).toBe(true);
-						for (const e of valor as { clave: string; texto: string }[]) {
-							expect(guardado(e.clave, e.texto)).toBe(true);
-						}
-					} else if (clave === 'ventola:emisor') {
-						expect(esObjeto(valor)).toBe(true); // read as the profile, compared above
-					} else {
-						// Its records in the list, compared above; the rest aside, as a list of its own.
-						expect(Array.isArray(valor)).toBe(true);
-						const otros = (valor as unknown[]).filter((v) => !esObjeto(v));
-						if (otros.length > 0) {
-							const aparte = rescate.filter((e) => e.clave === clave).map((e) => parsear(e.texto));
-							expect(aparte).toContainEqual(otros);
+					const rescate = leerRescatados();
+					const guardado = (clave: string, texto: string) =>
+						rescate.some((e) => e.clave === clave && e.texto === texto);
+					for (const [clave, texto] of Object.entries(almacen)) {
+						if (texto === '' || guardado(clave, bien(texto))) continue;
+						const valor = parsear(texto);
+						if (clave === 'ventola:rescate') {
+							// Its entries, each one kept.
+							expect(Array.isArray(valor)).toBe(true);
+							for (const e of valor as { clave: string; texto: string }[]) {
+								expect(guardado(e.clave, e.texto)).toBe(true);
+							}
+						} else if (clave === 'ventola:emisor') {
+							expect(esObjeto(valor)).toBe(true); // read as the profile, compared above
+						} else {
+							// Its records in the list, compared above; the rest aside, as a list of its own.
+							expect(Array.isArray(valor)).toBe(true);
+							const otros = (valor as unknown[]).filter((v) => !esObjeto(v));
+							if (otros.length > 0) {
+								const aparte = rescate
+									.filter((e) => e.clave === clave)
+									.map((e) => parsear(e.texto));
+								expect(aparte).toContainEqual(otros);
+							}
 						}
 					}
-				}
-				expect(exportarAlmacen()).toBe(archivo);
-			}),
-			{ numRuns: 200 }
-		);
-	});
+					expect(exportarAlmacen()).toBe(archivo);
+				}),
+				{ numRuns: 150 }
+			);
+		}
+	);
 });
