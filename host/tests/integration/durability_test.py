@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Saves the user was told about, in the test build under Xvfb: they survive
-the program being killed right after, and a disk that is full is told
-instead of a "guardada" that never reached it.
+the program being killed right after, a disk that is full is told instead of
+a "guardada" that never reached it, and a second copy of the program on the
+same data cannot overwrite them.
 
 The liquidation screen's real "Guardar" saves its record again and again
 with a new monthly wage each time; a save counts as confirmed once its
@@ -38,13 +39,15 @@ window.__fallo = null;
 const sueldo = [...document.querySelectorAll('label')]
   .find((l) => l.textContent.trim() === 'Sueldo mensual (USD)').control;
 const guardar = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Guardar');
-// Every notice as it arrives: they leave the page again after a few seconds.
-const avisos = [];
+// Every notice as it arrives, once even when the list moves it: they leave
+// the page again after a few seconds.
+const avisos = new Set();
 new MutationObserver((cambios) => {
   for (const cambio of cambios)
     for (const nodo of cambio.addedNodes)
       if (nodo instanceof Element)
-        avisos.push(...(nodo.matches('[data-sonner-toast]') ? [nodo] : nodo.querySelectorAll('[data-sonner-toast]')));
+        for (const aviso of nodo.matches('[data-sonner-toast]') ? [nodo] : nodo.querySelectorAll('[data-sonner-toast]'))
+          avisos.add(aviso);
 }).observe(document.body, { childList: true, subtree: true });
 window.__confirmadas = () => {
   let confirmadas = 0;
@@ -130,6 +133,33 @@ class kill_test(DeliveryCase):
         self.assertGreaterEqual(surviving, confirmed + 1, "confirmed saves were lost")
 
 
+class two_instances_test(DeliveryCase):
+    """No session bus: the data folder alone keeps a second copy out."""
+
+    def test_a_second_copy_cannot_overwrite_the_first_ones_saves(self):
+        self.open_liquidation()
+        self.press("Guardar")
+        self.notice_shown("Liquidación guardada")
+
+        second = self.desktop.launch(webdriver_test.VENTOLA)
+        try:
+            self.desktop.close(self.desktop.window(second, title="Ventola ya está abierta"))
+            _, errors = second.communicate(timeout=harness.WAIT_S)
+        finally:
+            if second.poll() is None:
+                second.kill()
+        self.assertEqual(second.returncode, 101, errors)
+        self.assertIn("Ventola ya está abierta con estos mismos datos", errors)
+
+        self.driver.close_window()
+        self.driver.stop()
+        self.driver.start()
+        self.driver.wait_ready()
+        self.driver.navigate(HOME + "liquidacion")
+        self.driver.wait_ready()
+        self.assertEqual(self.driver.run(STORED_WAGE), 600)
+
+
 def private_mounts():
     """Moves this process, and what it starts later, into a mount namespace of
     its own, so a test file system never shows outside. Returns why it could
@@ -212,5 +242,6 @@ class full_disk_test(DeliveryCase):
 
 if __name__ == "__main__":
     MOUNTS_FAILED = private_mounts()
-    cases = {"kill_test": kill_test, "full_disk_test": full_disk_test}
+    cases = {"kill_test": kill_test, "full_disk_test": full_disk_test,
+             "two_instances_test": two_instances_test}
     harness.main([cases[name] for name in sys.argv[3:]] or list(cases.values()))
