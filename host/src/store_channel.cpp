@@ -50,6 +50,16 @@ std::optional<std::string> bodyOf(WebKitURISchemeRequest* request) {
   return body;
 }
 
+// A document of another origin in the view (an opaque data: frame, say) may
+// still send a plain POST here; browsers name its origin, and ours is the only
+// one taken. Same-origin reads carry no Origin at all.
+bool fromOwnOrigin(WebKitURISchemeRequest* request) {
+  SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+  const char* origin =
+      headers == nullptr ? nullptr : soup_message_headers_get_one(headers, "Origin");
+  return origin == nullptr || std::strcmp(origin, "ventola://app") == 0;
+}
+
 bool isDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 
 }  // namespace
@@ -68,7 +78,7 @@ bool StoreChannel::answer(WebKitURISchemeRequest* request) {
   // document that is not the app's.
   const char* page = webkit_web_view_get_uri(view_.get());
   if (webkit_uri_scheme_request_get_web_view(request) != view_.get() || page == nullptr ||
-      !isOwnOrigin(page)) {
+      !isOwnOrigin(page) || !fromOwnOrigin(request)) {
     finish(request, 403, "Forbidden", "");
     return true;
   }
