@@ -8,7 +8,9 @@
 
 #include "app_config.h"
 #include "gobject_ref.h"
+#include "instance_lock.h"
 #include "main_window.h"
+#include "storage.h"
 
 namespace ventola {
 namespace {
@@ -22,6 +24,8 @@ constexpr GApplicationFlags kAppFlags = G_APPLICATION_NON_UNIQUE;
 // never write the same Local store.
 constexpr GApplicationFlags kAppFlags = G_APPLICATION_DEFAULT_FLAGS;
 #endif
+
+constexpr const char* kAlreadyOpenTitle = "Ventola ya está abierta";
 
 struct Session {
   AppConfig config;
@@ -41,6 +45,39 @@ void onActivate(GtkApplication* app, gpointer data) {
     return;  // no window was added, so the app quits by itself
   }
   session->window = std::move(window.value());
+}
+
+// Without a session bus the open window cannot be reached and brought
+// forward, so the user is told where to go on instead of seeing nothing.
+void tellAlreadyOpen() {
+  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
+                                             GTK_BUTTONS_CLOSE, "%s", kAlreadyOpenTitle);
+  gtk_window_set_title(GTK_WINDOW(dialog), kAlreadyOpenTitle);
+  gtk_message_dialog_format_secondary_text(
+      GTK_MESSAGE_DIALOG(dialog), "%s",
+      "Sigue trabajando en la ventana que ya está abierta. Dos ventanas sobre los mismos "
+      "datos guardarían cada una encima de la otra.");
+  gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+}
+
+// Two processes on one data folder would each overwrite the other's saves.
+Result<std::unique_ptr<InstanceLock>> holdDataFolder() {
+  auto folder = dataFolder(kAppId);
+  if (!folder) return folder.failure();
+  auto lock = std::make_unique<InstanceLock>(folder.value());
+  switch (lock->state()) {
+    case InstanceLock::State::kHeld:
+      break;
+    case InstanceLock::State::kTakenByAnother:
+      tellAlreadyOpen();
+      return Failure{"Ventola ya está abierta con estos mismos datos en otra ventana"};
+    case InstanceLock::State::kFailed:
+      // A filesystem without locks (some network homes) still runs Ventola.
+      g_printerr("Ventola: no se pudo asegurar una sola instancia: %s\n", lock->reason().c_str());
+      break;
+  }
+  return lock;
 }
 
 Failure noDisplay() {
@@ -74,6 +111,14 @@ Result<Done> runApp() {
     Failure failure{std::string("no se pudo registrar la aplicación: ") + error->message};
     g_error_free(error);
     return failure;
+  }
+  // A second start that reached the first one over the bus only asks it to
+  // come forward; every other start holds the data folder.
+  std::unique_ptr<InstanceLock> lock;
+  if (!g_application_get_is_remote(G_APPLICATION(app.get()))) {
+    auto held = holdDataFolder();
+    if (!held) return held.failure();
+    lock = std::move(held.value());
   }
   const int status = g_application_run(G_APPLICATION(app.get()), 0, nullptr);
   activate.reset();

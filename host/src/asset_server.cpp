@@ -43,7 +43,9 @@ AssetServer::AssetServer(WebKitWebContext* context, const AssetSet& assets) : as
 }
 
 void AssetServer::onRequest(WebKitURISchemeRequest* request, gpointer self) {
-  static_cast<const AssetServer*>(self)->answer(request);
+  auto* server = static_cast<const AssetServer*>(self);
+  if (server->handler_ && server->handler_(request)) return;
+  server->answer(request);
 }
 
 void AssetServer::answer(WebKitURISchemeRequest* request) const {

@@ -58,7 +58,8 @@ bool isOwnOrigin(std::string_view url) {
 bool isInternalNavigation(std::string_view url) {
   if (isOwnOrigin(url)) return true;
   const auto scheme = schemeOf(url);
-  constexpr std::array<std::string_view, 3> kInPage{"about", "blob", "data"};
+  // Not about: a blank page in the window's place leaves no way back to the app.
+  constexpr std::array<std::string_view, 2> kInPage{"blob", "data"};
   return scheme && std::find(kInPage.begin(), kInPage.end(), *scheme) != kInPage.end();
 }
 

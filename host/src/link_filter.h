@@ -16,7 +16,8 @@ bool isAllowedLink(std::string_view url);
 bool isOwnOrigin(std::string_view url);
 
 // True when the web view may show the URL itself: the app's own pages and
-// the in-page kinds (about:, blob:, data:). Everything else leaves the app.
+// the in-page kinds (blob:, data:). Everything else, about:blank included,
+// leaves the app.
 bool isInternalNavigation(std::string_view url);
 
 // True for a blob: URL made by the app's own pages ("blob:ventola://app/…"):

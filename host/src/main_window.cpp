@@ -27,6 +27,8 @@ constexpr gboolean kControlledByAutomation = FALSE;
 constexpr int kMaxCrashReloads = 3;
 // The page's last background, painted before it loads so the first frames match it.
 constexpr const char* kBackgroundFile = "fondo-ventana";
+// The durable copy of the page's saved values.
+constexpr const char* kStoreFolder = "almacen";
 
 std::string backgroundFile() {
   char* path = g_build_filename(g_get_user_data_dir(), kAppId, kBackgroundFile, nullptr);
@@ -86,14 +88,19 @@ void dropStraySeparators(WebKitContextMenu* menu) {
 Result<std::unique_ptr<MainWindow>> MainWindow::open(GtkApplication* app, const AppConfig& config) {
   auto storage = openPersistentStorage(kAppId);
   if (!storage) return storage.failure();
-  return std::unique_ptr<MainWindow>(new MainWindow(app, config, std::move(storage.value())));
+  auto folder = dataFolder(kAppId);
+  if (!folder) return folder.failure();
+  auto store = DurableStore::open(folder.value() + "/" + kStoreFolder);
+  if (!store) return store.failure();
+  return std::unique_ptr<MainWindow>(
+      new MainWindow(app, config, std::move(storage.value()), std::move(store.value())));
 }
 
 MainWindow::MainWindow(GtkApplication* app, const AppConfig& config,
-                       GRef<WebKitWebsiteDataManager> storage)
+                       GRef<WebKitWebsiteDataManager> storage, DurableStore store)
     : config_(config), theme_(std::make_unique<DesktopTheme>()) {
   createContext(std::move(storage));
-  createView();
+  createView(std::move(store));
   createWindow(app);
   connectSignals();
   webkit_web_view_load_uri(view_.get(), config_.window.firstDocument);
@@ -112,6 +119,8 @@ MainWindow::~MainWindow() {
 #endif
   links_.reset();
   channel_.reset();
+  if (assets_) assets_->handOff(nullptr);
+  store_.reset();
   printWindows_.reset();
   downloads_.reset();
   if (window_) gtk_widget_destroy(GTK_WIDGET(window_.get()));
@@ -125,7 +134,7 @@ void MainWindow::createContext(GRef<WebKitWebsiteDataManager> storage) {
   });
 }
 
-void MainWindow::createView() {
+void MainWindow::createView(DurableStore store) {
   content_ = adopt(webkit_user_content_manager_new());
   WebKitUserScript* marker =
       webkit_user_script_new(ventola_script_desktop_marker, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -151,6 +160,8 @@ void MainWindow::createView() {
   webkit_web_view_set_cors_allowlist(view_.get(), corsAllowlist);
   channel_ =
       std::make_unique<PageChannel>(view_.get(), content_.get(), *downloads_, backgroundFile());
+  store_ = std::make_unique<StoreChannel>(view_.get(), std::move(store));
+  assets_->handOff([this](WebKitURISchemeRequest* request) { return store_->answer(request); });
 }
 
 void MainWindow::createWindow(GtkApplication* app) {

@@ -9,11 +9,13 @@
 #include "asset_server.h"
 #include "desktop_theme.h"
 #include "downloads.h"
+#include "durable_store.h"
 #include "gobject_ref.h"
 #include "link_opener.h"
 #include "page_channel.h"
 #include "print_window.h"
 #include "result.h"
+#include "store_channel.h"
 
 namespace ventola {
 
@@ -28,10 +30,11 @@ class MainWindow {
   void present() const;
 
  private:
-  MainWindow(GtkApplication* app, const AppConfig& config, GRef<WebKitWebsiteDataManager> storage);
+  MainWindow(GtkApplication* app, const AppConfig& config, GRef<WebKitWebsiteDataManager> storage,
+             DurableStore store);
 
   void createContext(GRef<WebKitWebsiteDataManager> storage);
-  void createView();
+  void createView(DurableStore store);
   void createWindow(GtkApplication* app);
   void connectSignals();
 
@@ -51,6 +54,7 @@ class MainWindow {
   GRef<GtkWindow> window_;
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<PageChannel> channel_;
+  std::unique_ptr<StoreChannel> store_;
   std::unique_ptr<PrintWindows> printWindows_;
   int crashReloads_ = 0;
   SignalConnection close_, crashed_, contextMenu_;

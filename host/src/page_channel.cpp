@@ -3,6 +3,7 @@
 #include <jsc/jsc.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -184,7 +185,26 @@ std::optional<GdkRGBA> rememberedBackground(const std::string& file) {
   return colour;
 }
 
+namespace {
+
+// GTK 3 leaves its X windows without a background, so until the first draw
+// reaches the screen the server shows them black; with this one the server
+// fills them in the remembered colour from the moment they are mapped.
+void onRealize(GtkWidget* widget, gpointer colour) {
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gdk_window_set_background_rgba(gtk_widget_get_window(widget), static_cast<GdkRGBA*>(colour));
+  G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+}  // namespace
+
 void paintBackground(GtkWidget* window, WebKitWebView* view, const GdkRGBA& colour) {
+  for (GtkWidget* widget : {window, GTK_WIDGET(view)}) {
+    g_signal_connect_data(
+        widget, "realize", G_CALLBACK(onRealize), gdk_rgba_copy(&colour),
+        [](gpointer copy, GClosure*) { gdk_rgba_free(static_cast<GdkRGBA*>(copy)); },
+        GConnectFlags(0));
+  }
   webkit_web_view_set_background_color(view, &colour);
   char* text = gdk_rgba_to_string(&colour);
   char* css = g_strdup_printf("window.%s { background-color: %s; }", kBackgroundCss, text);

@@ -24,8 +24,12 @@ Result<std::string> ownerOnlyFolder(const char* base, const char* appId) {
 
 }  // namespace
 
+Result<std::string> dataFolder(const char* appId) {
+  return ownerOnlyFolder(g_get_user_data_dir(), appId);
+}
+
 Result<GRef<WebKitWebsiteDataManager>> openPersistentStorage(const char* appId) {
-  auto data = ownerOnlyFolder(g_get_user_data_dir(), appId);
+  auto data = dataFolder(appId);
   if (!data) return data.failure();
   auto cache = ownerOnlyFolder(g_get_user_cache_dir(), appId);
   if (!cache) return cache.failure();

@@ -14,11 +14,13 @@ usage: delivery_test.py <ventola-prueba> <xwindow> [case…]
 
 import base64
 import os
+import pathlib
+import select
 import subprocess
 import sys
 
 import harness
-from webdriver_test import HOME, DriverCase
+from webdriver_test import HOME, XWINDOW, DriverCase
 
 # Any PDF serves for the names; this one is the print test's page's.
 FIXTURE = os.path.join(os.path.dirname(__file__), "..", "fixture", "entrega", "imprimir.pdf")
@@ -305,7 +307,33 @@ class default_folder_test(DeliveryCase):
         self.report_arrives("liquidacion-ventola.pdf")
 
 
+class show_items_test(DeliveryCase):
+    """A file manager on the session bus is asked to show the very file."""
+
+    def before_start(self):
+        delivery_test.before_start(self)
+        self.desktop.start_session_bus()
+        manager = os.path.join(os.path.dirname(XWINDOW), "fake_file_manager")
+        self.manager = subprocess.Popen([manager], env=self.desktop.env, text=True,
+                                        stdout=subprocess.PIPE)
+        self.addCleanup(self.manager.kill)
+        self.assertEqual(self.manager.stdout.readline().strip(), "ready")
+
+    def test_show_in_folder_asks_the_file_manager(self):
+        self.open_liquidation()
+        self.press("Descargar PDF")
+        self.report_arrives("liquidacion-ventola.pdf")
+        self.notice_shown("Guardado en Mis descargas: liquidacion-ventola.pdf")
+        self.press_in_notice("Mostrar en carpeta")
+        ready, _, _ = select.select([self.manager.stdout], [], [], harness.WAIT_S)
+        self.assertTrue(ready, "the file manager was never asked")
+        expected = pathlib.Path(self.folder, "liquidacion-ventola.pdf").as_uri()
+        self.assertEqual(self.manager.stdout.readline().strip(), expected)
+        # It answered, so the folder itself was not opened as well.
+        self.assertEqual(self.opened(), [])
+
+
 if __name__ == "__main__":
     cases = {c.__name__: c for c in (delivery_test, default_folder_test, read_only_folder_test,
-                                     full_disk_test, missing_folder_test)}
+                                     full_disk_test, missing_folder_test, show_items_test)}
     harness.main([cases[name] for name in sys.argv[3:] or cases])

@@ -47,8 +47,14 @@ class first_frame_test(unittest.TestCase):
         try:
             driver.start()
             driver.wait_ready()
-            driver.run("localStorage.setItem('ventola:tema', arguments[0])", theme)
-            driver.refresh()
+            # Through the header's own button: the app keeps what it saves on
+            # disk, and its copy wins over a value set behind its back.
+            def chosen():
+                if driver.run("return document.documentElement.classList.contains('dark')") == (theme == "dark"):
+                    return True
+                driver.run("document.querySelector('header button[aria-label=\"Tema\"]').click()")
+                return False
+            harness.wait_for(f"the {theme} theme", chosen, interval=0.5)
             expected = "rgb({},{},{})".format(*page)
             harness.wait_for(f"the host to keep {expected}", lambda: self.remembered_colour() == expected)
         finally:

@@ -76,7 +76,11 @@ class home_offline_test(unittest.TestCase):
         reached = self.run_async("fetch(arguments[0]).then(() => done('reached'), (e) => done(String(e)));",
                                  HOLIDAY_SERVICE.format(year=year))
         self.assertNotEqual(reached, "reached")
-        self.run_async("requestAnimationFrame(() => requestAnimationFrame(() => done(true)));")
+        # The screen's own request failed before this one did; a while for its
+        # outcome to reach the page. A timer, not animation frames: the view
+        # may stop drawing frames when it thinks nobody is looking (a loaded
+        # machine, a window not yet shown), and the page changes without them.
+        self.run_async("setTimeout(() => done(true), 1000);")
 
         self.assertEqual(self.driver.run(
             "return document.querySelectorAll('aside[aria-label=\"Próximo feriado\"]').length"), 0)

@@ -203,11 +203,14 @@ class links_test(DriverCase):
         # Clicked by the user: handed to the browser, the app stays.
         self.opens("https://example.com/sin-destino", "https://example.com/sin-destino", target=None)
         self.assertPageStayed()
-        # Sent there by script, with no click: refused.
-        mark = len(self.opened())
-        self.driver.run("location.href = 'https://example.com/por-script'")
-        self.assertEqual(self.arrived_since(mark), [])
-        self.assertPageStayed()
+        # Sent there by script, with no click: refused; a blank page as well,
+        # which would leave the window with no way back.
+        for target in ("https://example.com/por-script", "about:blank"):
+            with self.subTest(target=target):
+                mark = len(self.opened())
+                self.driver.run("location.href = arguments[0]", target)
+                self.assertEqual(self.arrived_since(mark), [])
+                self.assertPageStayed()
 
     def test_script_opened_windows_do_no_harm(self):
         result = self.driver.run("return [window.open('https://example.com/'), window.open('ventola://app/caja')]"

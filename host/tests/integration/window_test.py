@@ -110,6 +110,41 @@ class single_instance_test(unittest.TestCase):
                 if first.poll() is None:
                     first.kill()
 
+    def test_without_a_session_bus_a_second_start_says_so_and_leaves(self):
+        with harness.Desktop(XWINDOW) as desktop:
+            first = desktop.launch(VENTOLA)
+            try:
+                window = desktop.window(first)
+                second = desktop.launch(VENTOLA)
+                try:
+                    desktop.close(desktop.window(second, title="Ventola ya está abierta"))
+                    _, errors = second.communicate(timeout=harness.WAIT_S)
+                finally:
+                    if second.poll() is None:
+                        second.kill()
+                self.assertEqual(second.returncode, 101, errors)
+                self.assertIn("Ventola ya está abierta", errors)
+                self.assertIsNone(first.poll(), "the first window closed")
+                self.assertEqual(desktop.windows(), [window])
+            finally:
+                if first.poll() is None:
+                    first.kill()
+
+    def test_a_killed_instance_leaves_no_lock_behind(self):
+        with harness.Desktop(XWINDOW) as desktop:
+            first = desktop.launch(VENTOLA)
+            desktop.window(first)
+            first.kill()
+            first.wait()
+            harness.wait_for("the window to go", lambda: not desktop.windows())
+            again = desktop.launch(VENTOLA)
+            try:
+                window = desktop.window(again)
+                self.assertEqual(desktop.windows(), [window])
+            finally:
+                again.kill()
+                again.wait()
+
 
 if __name__ == "__main__":
     harness.main([window_test, close_test, single_instance_test])

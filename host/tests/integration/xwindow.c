@@ -2,7 +2,7 @@
 // change its size, read its icon, send the close request a window manager
 // would send, and type keys or turn the wheel through XTest.
 //
-//   xwindow find <title>            prints the ids of the visible windows
+//   xwindow find <title>            prints the ids of the visible windows, one a line
 //   xwindow size <id>               prints "width height"
 //   xwindow resize <id> <w> <h>
 //   xwindow icon <id>               prints "width height" then ARGB words
@@ -52,7 +52,8 @@ static int find(Display* display, const char* title) {
   unsigned int count = 0;
   XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
   int found = 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
+  // Every match: a test that stopped at the first could never see a second window.
+  for (unsigned int i = 0; i < count; ++i) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, children[i], &attributes) &&
         attributes.map_state == IsViewable && titleIs(display, children[i], title)) {

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         OriginCase{"ventola://app.evil/", false, false},
         OriginCase{"ventola://apps/", false, false}, OriginCase{"ventola://otro/", false, false},
         OriginCase{"ventola://app@evil/", false, false}, OriginCase{"https://app/", false, false},
-        OriginCase{"about:blank", false, true}, OriginCase{"blob:ventola://app/1234", false, true},
+        // An empty page would leave the window blank with no way back.
+        OriginCase{"about:blank", false, false}, OriginCase{"ABOUT:BLANK", false, false},
+        OriginCase{"about:srcdoc", false, false},
+        OriginCase{"blob:ventola://app/1234", false, true},
         OriginCase{"data:text/html,x", false, true}, OriginCase{"file:///etc/passwd", false, false},
         OriginCase{"javascript:alert(1)", false, false}, OriginCase{"", false, false}));
 

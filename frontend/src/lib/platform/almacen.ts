@@ -12,6 +12,7 @@
  *
  * Every key lives here, except the record lists, whose keys the core names.
  */
+import { conCopiaDuradera } from './duradero';
 
 /** Keys of the Local store outside the record lists. */
 export const claves = {
@@ -39,7 +40,7 @@ export type ResultadoEscritura =
 
 function almacen(): Storage | null {
 	try {
-		return globalThis.localStorage ?? null;
+		return conCopiaDuradera(globalThis.localStorage ?? null);
 	} catch {
 		return null;
 	}
