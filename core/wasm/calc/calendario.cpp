@@ -5,6 +5,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../puente.hpp"
@@ -14,34 +20,82 @@ namespace {
 using emscripten::val;
 using namespace ventola::wasm;
 
-// The screen lays out a whole year on every change of year or answer:
-// values are read and built as JavaScript values directly, several times
-// cheaper than a round trip through JSON text, with the same lenient reading
-// (what JSON.stringify would turn into something else reads as the core
-// reads that).
+// The screen lays out a whole year on every change of year or answer, and each
+// step between JavaScript and the module costs more than the computation: a
+// list crosses in one step each way. Going in, JavaScript gathers what the
+// core reads (the same lenient reading as through JSON text) into one text;
+// coming out, the module writes the values as a short program JavaScript runs
+// to build them. The JavaScript half is calendario.js, linked into the module.
 
-// Member names are made once; decoding them again on every call costs more
-// than the computation itself.
-struct Nombres {
-  val mes{"mes"}, dias{"dias"}, nombre{"nombre"}, icono{"icono"}, celdas{"celdas"}, mapa{"mapa"},
-      feriados{"feriados"}, date{"date"}, grupos{"grupos"}, aviso{"aviso"}, inicio{"inicio"},
-      dia{"dia"}, fin{"fin"}, titulo{"titulo"}, cuando{"cuando"};
+// --- In: the pieces of a list, each ending in NUL NUL (a NUL inside a text is
+// NUL 1). A scalar piece is "n" and a finite number as String() writes it, "s"
+// and a text, or "x" for anything else (JSON would give null or a value the
+// core reads as nothing).
+
+class Piezas {
+ public:
+  explicit Piezas(std::string texto) : texto_(std::move(texto)) {}
+  bool quedan() const { return i_ < texto_.size(); }
+  std::string siguiente() {
+    std::string pieza;
+    while (i_ < texto_.size()) {
+      const char c = texto_[i_++];
+      if (c != '\0') {
+        pieza += c;
+        continue;
+      }
+      const char marca = i_ < texto_.size() ? texto_[i_++] : '\0';
+      if (marca == '\0') break;
+      pieza += '\0';
+    }
+    return pieza;
+  }
+  ventola::Json escalar() {
+    std::string p = siguiente();
+    if (p.empty() || p[0] == 'x') return nullptr;
+    if (p[0] == 's') return p.substr(1);
+    return std::strtod(p.c_str() + 1, nullptr);
+  }
+  // A text piece ("s…"), or nothing for "x".
+  std::optional<std::string> texto() {
+    std::string p = siguiente();
+    if (p.empty() || p[0] != 's') return std::nullopt;
+    return p.substr(1);
+  }
+
+ private:
+  std::string texto_;
+  std::size_t i_ = 0;
 };
-const Nombres& nombres() {
-  static const Nombres n;
-  return n;
+
+std::vector<ventola::Feriado> registrosDesdeJs(const val& lista) {
+  static const val kPiezas = val::module_property("calendarioPiezasRegistros");
+  Piezas piezas(kPiezas(lista).as<std::string>());
+  std::vector<ventola::Feriado> registros;
+  while (piezas.quedan()) {
+    std::string fecha = piezas.siguiente();
+    registros.push_back({std::move(fecha), piezas.siguiente()});
+  }
+  return registros;
 }
 
-bool esArreglo(const val& v) {
-  static const val kArray = val::global("Array");
-  return v.instanceof (kArray);
-}
-
-// A record as JSON.stringify keeps it in a list: a plain object, not an array.
-bool esRegistro(const val& v) {
-  if (v.isNull() || v.isUndefined() || v.isNumber() || v.isString() || v.isTrue() || v.isFalse())
-    return false;
-  return v.typeOf().as<std::string>() == "object" && !esArreglo(v);
+std::vector<ventola::GrupoFeriados> gruposDesdeJs(const val& lista) {
+  static const val kPiezas = val::module_property("calendarioPiezasGrupos");
+  Piezas piezas(kPiezas(lista).as<std::string>());
+  std::vector<ventola::GrupoFeriados> grupos;
+  while (piezas.quedan()) {
+    ventola::GrupoFeriados g;
+    g.mes = ventola::leerParteFecha(piezas.escalar());
+    const long dias = std::strtol(piezas.siguiente().c_str(), nullptr, 10);
+    for (long i = 0; i < dias && piezas.quedan(); ++i) {
+      g.dias.push_back(ventola::leerParteFecha(piezas.escalar()));
+    }
+    g.nombre = piezas.texto().value_or("");
+    auto icono = piezas.texto();
+    g.icono = icono ? std::move(*icono) : std::string(ventola::iconoFeriado(g.nombre));
+    grupos.push_back(std::move(g));
+  }
+  return grupos;
 }
 
 // ±Infinity would cross JSON as null: read it as nothing, not as the year 1e9.
@@ -50,103 +104,120 @@ int parteFecha(const val& v) {
   return ventola::leerParteFecha(escalarDesdeJs(v));
 }
 
-std::vector<ventola::Feriado> registrosDesdeJs(const val& lista) {
-  std::vector<ventola::Feriado> registros;
-  if (!esArreglo(lista)) return registros;
-  const auto n = lista["length"].as<std::size_t>();
-  registros.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const val e = lista[i];
-    if (!esRegistro(e)) continue;
-    const val fecha = e[nombres().date];
-    if (!fecha.isString()) continue;
-    const val nombre = e[nombres().nombre];
-    registros.push_back(
-        {fecha.as<std::string>(), nombre.isString() ? nombre.as<std::string>() : std::string()});
+// --- Out: a program of whole numbers, texts as UTF-8 byte counts into one
+// buffer, member names from a fixed table.
+
+enum class Clave : int {
+  mes,
+  dias,
+  nombre,
+  icono,
+  celdas,
+  mapa,
+  feriados,
+  grupos,
+  aviso,
+  inicio,
+  dia,
+  fin,
+  titulo,
+  cuando
+};
+
+class Constructor {
+ public:
+  Constructor& objeto() { return op(0); }
+  Constructor& lista() { return op(1); }
+  Constructor& fin() { return op(2); }
+  Constructor& numero(int n) { return op(3, n); }
+  Constructor& texto(std::string_view t) {
+    textos_.append(t);
+    return op(4, static_cast<int>(t.size()));
   }
-  return registros;
-}
-
-std::vector<ventola::GrupoFeriados> gruposDesdeJs(const val& lista) {
-  std::vector<ventola::GrupoFeriados> grupos;
-  if (!esArreglo(lista)) return grupos;
-  const auto& k = nombres();
-  const auto n = lista["length"].as<std::size_t>();
-  for (std::size_t i = 0; i < n; ++i) {
-    const val e = lista[i];
-    if (!esRegistro(e)) continue;
-    ventola::GrupoFeriados g;
-    g.mes = parteFecha(e[k.mes]);
-    if (const val dias = e[k.dias]; esArreglo(dias)) {
-      const auto m = dias["length"].as<std::size_t>();
-      for (std::size_t j = 0; j < m; ++j) g.dias.push_back(parteFecha(dias[j]));
-    }
-    if (const val nombre = e[k.nombre]; nombre.isString()) g.nombre = nombre.as<std::string>();
-    const val icono = e[k.icono];
-    g.icono =
-        icono.isString() ? icono.as<std::string>() : std::string(ventola::iconoFeriado(g.nombre));
-    grupos.push_back(std::move(g));
+  Constructor& nulo() { return op(5); }
+  Constructor& clave(Clave c) { return op(6, static_cast<int>(c)); }
+  // A member named by a number, as a day in the month's map.
+  Constructor& clave(int n) { return op(7, n); }
+  Constructor& numeros(const std::vector<int>& lista) {
+    this->lista();
+    for (int n : lista) numero(n);
+    return fin();
   }
-  return grupos;
+  val construir() const {
+    static const val kConstruir = val::module_property("calendarioConstruir");
+    return kConstruir(reinterpret_cast<std::uintptr_t>(programa_.data()),
+                      static_cast<int>(programa_.size()),
+                      reinterpret_cast<std::uintptr_t>(textos_.data()));
+  }
+
+ private:
+  Constructor& op(int codigo) {
+    programa_.push_back(codigo);
+    return *this;
+  }
+  Constructor& op(int codigo, int dato) {
+    programa_.push_back(codigo);
+    programa_.push_back(dato);
+    return *this;
+  }
+  std::vector<int> programa_;
+  std::string textos_;
+};
+
+void grupo(Constructor& c, const ventola::GrupoFeriados& g) {
+  c.objeto().clave(Clave::mes).numero(g.mes).clave(Clave::dias).numeros(g.dias);
+  c.clave(Clave::nombre).texto(g.nombre).clave(Clave::icono).texto(g.icono).fin();
 }
 
-template <class Lista, class Convertir>
-val arreglo(const Lista& lista, Convertir convertir) {
-  val salida = val::array();
-  for (std::size_t i = 0; i < lista.size(); ++i) salida.set(i, convertir(lista[i]));
-  return salida;
+void grupos(Constructor& c, const std::vector<ventola::GrupoFeriados>& lista) {
+  c.lista();
+  for (const auto& g : lista) grupo(c, g);
+  c.fin();
 }
 
-val numerosJs(const std::vector<int>& numeros) {
-  return arreglo(numeros, [](int n) { return val(n); });
+val gruposJs(const std::vector<ventola::GrupoFeriados>& lista) {
+  Constructor c;
+  grupos(c, lista);
+  return c.construir();
 }
-
-val grupoJs(const ventola::GrupoFeriados& g) {
-  const auto& k = nombres();
-  val o = val::object();
-  o.set(k.mes, g.mes);
-  o.set(k.dias, numerosJs(g.dias));
-  o.set(k.nombre, g.nombre);
-  o.set(k.icono, g.icono);
-  return o;
-}
-
-val gruposJs(const std::vector<ventola::GrupoFeriados>& grupos) { return arreglo(grupos, grupoJs); }
 
 // Blanks before the 1st as null.
-val celdasJs(const std::vector<int>& celdas) {
-  return arreglo(celdas, [](int c) { return c == 0 ? val::null() : val(c); });
+void celdas(Constructor& c, const std::vector<int>& lista) {
+  c.lista();
+  for (int n : lista) n == 0 ? c.nulo() : c.numero(n);
+  c.fin();
 }
 
-val vistaJs(const ventola::VistaMes& v) {
-  const auto& k = nombres();
-  val mapa = val::object();
-  for (const auto& [dia, nombre] : v.mapa) mapa.set(dia, nombre);
-  val o = val::object();
-  o.set(k.mes, v.mes);
-  o.set(k.nombre, v.nombre);
-  o.set(k.celdas, celdasJs(v.celdas));
-  o.set(k.dias, numerosJs(v.dias));
-  o.set(k.mapa, mapa);
-  o.set(k.feriados, gruposJs(v.feriados));
-  return o;
+val vistasJs(const std::vector<ventola::VistaMes>& vistas) {
+  Constructor c;
+  c.lista();
+  for (const auto& v : vistas) {
+    c.objeto().clave(Clave::mes).numero(v.mes).clave(Clave::nombre).texto(v.nombre);
+    c.clave(Clave::celdas);
+    celdas(c, v.celdas);
+    c.clave(Clave::dias).numeros(v.dias).clave(Clave::mapa).objeto();
+    for (const auto& [dia, nombre] : v.mapa) c.clave(dia).texto(nombre);
+    c.fin().clave(Clave::feriados);
+    grupos(c, v.feriados);
+    c.fin();
+  }
+  c.fin();
+  return c.construir();
 }
 
 val textoVencimientoJs(const ventola::TextoVencimiento& t) {
-  const auto& k = nombres();
-  val o = val::object();
-  o.set(k.inicio, t.inicio);
-  o.set(k.dia, t.dia);
-  o.set(k.fin, t.fin);
-  return o;
+  Constructor c;
+  c.objeto().clave(Clave::inicio).texto(t.inicio).clave(Clave::dia).texto(t.dia);
+  c.clave(Clave::fin).texto(t.fin).fin();
+  return c.construir();
 }
 
 val feriadosAnioJs(const ventola::FeriadosAnio& f) {
-  const auto& k = nombres();
-  val o = val::object();
-  o.set(k.grupos, gruposJs(f.grupos));
-  o.set(k.aviso, f.aviso);
-  return o;
+  Constructor c;
+  c.objeto().clave(Clave::grupos);
+  grupos(c, f.grupos);
+  c.clave(Clave::aviso).texto(f.aviso).fin();
+  return c.construir();
 }
 
 val diaVencimiento(val noveno) {
@@ -167,14 +238,14 @@ val textoVencimiento(val noveno) {
 val obligacionesAnuales() {
   return protegido(
       [] {
-        const auto& k = nombres();
-        return arreglo(ventola::obligacionesAnuales(), [&](const ventola::Obligacion& o) {
-          val v = val::object();
-          v.set(k.titulo, std::string(o.titulo));
-          v.set(k.cuando, std::string(o.cuando));
-          v.set(k.icono, std::string(o.icono));
-          return v;
-        });
+        Constructor c;
+        c.lista();
+        for (const auto& o : ventola::obligacionesAnuales()) {
+          c.objeto().clave(Clave::titulo).texto(o.titulo).clave(Clave::cuando).texto(o.cuando);
+          c.clave(Clave::icono).texto(o.icono).fin();
+        }
+        c.fin();
+        return c.construir();
       },
       arregloVacio);
 }
@@ -194,13 +265,18 @@ val iconoFeriado(val nombre) {
 }
 
 val celdasMes(val anio, val mes) {
-  return protegido([&] { return celdasJs(ventola::celdasMes(parteFecha(anio), parteFecha(mes))); },
-                   arregloVacio);
+  return protegido(
+      [&] {
+        Constructor c;
+        celdas(c, ventola::celdasMes(parteFecha(anio), parteFecha(mes)));
+        return c.construir();
+      },
+      arregloVacio);
 }
 
 val vistasMes(val anio, val grupos) {
   return protegido(
-      [&] { return arreglo(ventola::vistasMes(parteFecha(anio), gruposDesdeJs(grupos)), vistaJs); },
+      [&] { return vistasJs(ventola::vistasMes(parteFecha(anio), gruposDesdeJs(grupos))); },
       arregloVacio);
 }
 
