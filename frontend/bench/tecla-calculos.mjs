@@ -13,6 +13,8 @@ try {
 	const filas = [];
 	const calculadoras = await banco.pagina('/calculadoras');
 	const panel = '[role=tabpanel] dl';
+	// With no months worked the pay changes nothing.
+	await calculadoras.locator('#calc-meses').fill('7');
 	await calculadoras.locator('#calc-sueldo').fill('600');
 	filas.push([
 		'décimos (/calculadoras)',

@@ -230,6 +230,24 @@ test.describe('date typed over a complete one', () => {
 		await expect(ingreso).not.toHaveAttribute('aria-invalid');
 	});
 
+	test('a month typed over the 31st keeps the day and flags it, never moves it', async ({
+		page
+	}) => {
+		await abrirLiquidacion(page);
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await escribirFecha(page, 'Fecha de ingreso', '31/01/2025');
+		await ingreso.locator('[data-segment="month"]').click();
+		await page.keyboard.type('02');
+		await expect(ingreso).toHaveText('31/02/2025');
+		await expect(
+			page.getByText('Ese día no existe en ese mes: febrero de 2025 tiene 28 días', { exact: true })
+		).toBeVisible();
+		await ingreso.locator('[data-segment="month"]').click();
+		await page.keyboard.type('03');
+		await expect(ingreso).toHaveText('31/03/2025');
+		await expect(ingreso).not.toHaveAttribute('aria-invalid');
+	});
+
 	test('clearing the field empties it and drops its notice', async ({ page }) => {
 		await abrirLiquidacion(page);
 		await page.getByLabel('Sueldo mensual (USD)').fill('600');
