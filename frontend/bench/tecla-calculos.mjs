@@ -12,7 +12,7 @@ const banco = await abrirBanco({ teclas: Number(process.argv[2] ?? 200) });
 try {
 	const filas = [];
 	const calculadoras = await banco.pagina('/calculadoras');
-	const panel = '[role=tabpanel] dl';
+	const panel = '[role=tabpanel][data-state=active] dl';
 	// With no months worked the pay changes nothing.
 	await calculadoras.locator('#calc-meses').fill('7');
 	await calculadoras.locator('#calc-sueldo').fill('600');
