@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     exigir(ventola::limpiarNumero(limpio, modo) == limpio);
 
     const ventola::Validacion v = ventola::validarIdentificacion(modo, texto);
-    exigir(v == ventola::validarIdentificacion(modo, digitos));
+    const ventola::Validacion w = ventola::validarIdentificacion(modo, digitos);
+    exigir(v.valido == w.valido && v.veredicto == w.veredicto && v.explicacion == w.explicacion &&
+           v.provincia == w.provincia && v.tipo == w.tipo);
     const bool esperado = digitos.size() == longitud && (modo == ventola::ModoIdentificacion::ruc
                                                              ? ventola::rucValido(digitos)
                                                              : ventola::cedulaValida(digitos));

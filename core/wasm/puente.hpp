@@ -55,7 +55,7 @@ inline val textoONulo(const std::optional<std::string>& t) { return t ? val(*t) 
 /// reads as null, like any value the core cannot use.
 inline Json escalarDesdeJs(const val& v) {
   if (v.isNumber()) return v.as<double>();
-  if (v.isString()) return v.as<std::string>();
+  if (v.isString()) return texto(v);
   if (v.isTrue() || v.isFalse()) return v.isTrue();
   return nullptr;
 }

@@ -22,24 +22,41 @@ function calendarioEsRegistro(e) {
   return e !== null && typeof e === "object" && !Array.isArray(e);
 }
 
+// Past this many UTF-16 units a list is not a calendar's: read as none.
+const calendarioLargoMaximo = 10 * 1024 * 1024;
+
+// A list JSON.stringify would refuse (a getter that throws, a proxy) reads as
+// none, as through JSON: an exception must not cross into the module, whose
+// destructors it would skip.
+function calendarioPiezas(lista, pieza) {
+  try {
+    let s = "";
+    if (!Array.isArray(lista)) return s;
+    for (const e of lista) {
+      if (!calendarioEsRegistro(e)) continue;
+      s += pieza(e);
+      if (s.length > calendarioLargoMaximo) return "";
+    }
+    return s;
+  } catch (error) {
+    return "";
+  }
+}
+
 /** Holiday records {date, nombre}: date and name of each one with a text date. */
 Module["calendarioPiezasRegistros"] = function (lista) {
-  let s = "";
-  if (!Array.isArray(lista)) return s;
-  for (const e of lista) {
-    if (!calendarioEsRegistro(e) || typeof e["date"] !== "string") continue;
+  return calendarioPiezas(lista, (e) => {
+    const fecha = e["date"];
+    if (typeof fecha !== "string") return "";
     const nombre = e["nombre"];
-    s += calendarioTexto(e["date"]) + calendarioTexto(typeof nombre === "string" ? nombre : "");
-  }
-  return s;
+    return calendarioTexto(fecha) + calendarioTexto(typeof nombre === "string" ? nombre : "");
+  });
 };
 
 /** Holiday groups {mes, dias, nombre, icono}: mes, the count of dias and each, nombre, icono. */
 Module["calendarioPiezasGrupos"] = function (lista) {
-  let s = "";
-  if (!Array.isArray(lista)) return s;
-  for (const e of lista) {
-    if (!calendarioEsRegistro(e)) continue;
+  return calendarioPiezas(lista, (e) => {
+    let s = "";
     s += calendarioEscalar(e["mes"]);
     const dias = e["dias"];
     if (Array.isArray(dias)) {
@@ -52,8 +69,8 @@ Module["calendarioPiezasGrupos"] = function (lista) {
     const icono = e["icono"];
     s += typeof nombre === "string" ? calendarioTexto("s" + nombre) : "x\0\0";
     s += typeof icono === "string" ? calendarioTexto("s" + icono) : "x\0\0";
-  }
-  return s;
+    return s;
+  });
 };
 
 // Member names, in the order of calendario.cpp's Clave.

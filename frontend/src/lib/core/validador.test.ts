@@ -163,6 +163,29 @@ describe('calendar', () => {
 		});
 	}
 
+	it('reads a list it cannot walk (a getter that throws, a proxy) as none, and goes on', () => {
+		// A record and a group, each with the member the calendar reads behind a getter that throws.
+		const trampa = { nombre: 'Trampa', dias: [2] };
+		for (const miembro of ['date', 'mes']) {
+			Object.defineProperty(trampa, miembro, {
+				get() {
+					throw new Error('no');
+				}
+			});
+		}
+		const proxy = new Proxy([{ date: '2027-01-01', nombre: 'A' }], {
+			get() {
+				throw new Error('no');
+			}
+		});
+		for (const malo of [[trampa], proxy]) {
+			expect(agruparFeriados(malo as never)).toEqual([]);
+			expect(vistasMes(2027, malo as never)).toEqual([]);
+			expect(feriadosAnio(2027, malo as never).grupos).toEqual([]);
+		}
+		expect(agruparFeriados([{ date: '2027-12-25', nombre: 'Navidad' }])).toHaveLength(1);
+	});
+
 	it('reads groups leniently: numerals as text, non-finite as nothing, holes as day 0', () => {
 		const grupos = [
 			{ mes: '4', dias: ['1', 2.9, Infinity, null, 'x'], nombre: 'Mayo', icono: 7 },
