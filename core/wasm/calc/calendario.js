@@ -5,7 +5,7 @@
 
 // Pieces of a list, each ending in NUL NUL; a NUL inside a text is NUL 1.
 function calendarioTexto(t) {
-  return t.split("\0").join("\0\x01") + "\0\0";
+  return (t.includes("\0") ? t.split("\0").join("\0\x01") : t) + "\0\0";
 }
 
 // "n" and a finite number as String() writes it, "s" and a text, or "x" for
