@@ -2,25 +2,12 @@
 // facade calls it (a plain form object in, a plain result object out), next to
 // the thinnest export in the same process as the baseline: one number in and
 // one out, which is the bare cost of crossing into the module.
-// Needs `make wasm` first (build/wasm/ventola.*).
+// Needs `make wasm` first (build/wasm/ventola.*); VENTOLA_WASM_ANTES=<folder>
+// times an earlier build in the same run.
 //
 //   node core/bench/liquidacion-node.mjs [calls per batch] [batches]
 
-import { readFileSync } from "node:fs";
-import { fileURLToPath } from "node:url";
-import { performance } from "node:perf_hooks";
-
-// VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
-const raiz = process.env.VENTOLA_WASM
-  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
-  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
-const { default: crearModuloVentola } = await import(`${raiz}ventola.mjs`);
-const modulo = await crearModuloVentola({
-  wasmBinary: readFileSync(`${raiz}ventola.wasm`),
-});
-
-const porLote = Number(process.argv[2] ?? 2000);
-const lotes = Number(process.argv[3] ?? 41);
+import { comprobar, informe, medir, modulos, porModulo } from "./medir.mjs";
 
 // The worked example, as the screen holds it.
 const entrada = {
@@ -36,48 +23,20 @@ const entrada = {
   diasVacacionesGozados: 0,
 };
 
-if (modulo.calcularLiquidacion(entrada, undefined).total !== 5351.96) {
-  throw new Error("the module does not give the worked example's total");
+const cargados = await modulos();
+for (const [, modulo] of cargados) {
+  comprobar([
+    [modulo.calcularLiquidacion(entrada, undefined).total, 5351.96],
+    [modulo.estadoLiquidacion(entrada), "completa"],
+  ]);
 }
-
-// Median of per-call times over batches, in microseconds.
-function mediana(llamar) {
-  for (let i = 0; i < porLote; i++) llamar(); // warm-up
-  const tiempos = [];
-  for (let l = 0; l < lotes; l++) {
-    const inicio = performance.now();
-    for (let i = 0; i < porLote; i++) llamar();
-    tiempos.push(((performance.now() - inicio) * 1000) / porLote);
-  }
-  tiempos.sort((a, b) => a - b);
-  return tiempos[Math.floor(tiempos.length / 2)];
-}
-
-const casos = [
-  [
-    "calcularLiquidacion (worked example)",
-    () => modulo.calcularLiquidacion(entrada, undefined),
-  ],
-  [
-    "estadoLiquidacion (what the screen asks first)",
-    () => modulo.estadoLiquidacion(entrada),
-  ],
-  [
-    "baseline: redondearCentavos (bare crossing)",
-    () => modulo.redondearCentavos(1.005),
-  ],
-];
-const resultados = casos.map(([nombre, llamar]) => [nombre, mediana(llamar)]);
-const base = resultados.at(-1)[1];
-console.log(
-  `node ${process.version}, ${lotes} batches of ${porLote} calls, median per call`,
+porModulo(cargados, "calcularLiquidacion (worked example)", (m) =>
+  m.calcularLiquidacion(entrada, undefined),
+  { meta: 50 },
 );
-for (const [nombre, us] of resultados) {
-  console.log(
-    `${nombre.padEnd(48)} ${us.toFixed(2).padStart(8)} µs  ${(us / base).toFixed(1).padStart(6)}× baseline`,
-  );
-}
-const liquidacion = resultados[0][1];
-console.log(
-  `target < 50 µs per call: ${liquidacion < 50 ? "met" : "missed"} (${liquidacion.toFixed(2)} µs)`,
+porModulo(cargados, "estadoLiquidacion (what the screen asks first)", (m) =>
+  m.estadoLiquidacion(entrada),
 );
+const [, actual] = cargados.at(-1);
+medir("baseline: redondearCentavos (bare crossing)", () => actual.redondearCentavos(1.005));
+informe("baseline: redondearCentavos (bare crossing)");

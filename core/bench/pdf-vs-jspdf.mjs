@@ -5,19 +5,12 @@
 //
 //   cd core/bench && npm ci && node pdf-vs-jspdf.mjs [iterations]
 
-import { readFileSync } from "node:fs";
-import { fileURLToPath } from "node:url";
 import { performance } from "node:perf_hooks";
 import { jsPDF } from "jspdf";
+import { cargarModulo } from "./medir.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
-const raiz = process.env.VENTOLA_WASM
-  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
-  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
-const { default: crearModuloBench } = await import(`${raiz}ventola_bench.mjs`);
-const modulo = await crearModuloBench({
-  wasmBinary: readFileSync(`${raiz}ventola_bench.wasm`),
-});
+const modulo = await cargarModulo(undefined, "ventola_bench");
 
 const filas = [
   ["Décimo tercero", 150.25],

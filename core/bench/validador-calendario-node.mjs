@@ -1,27 +1,13 @@
 // The identity validator and the tax calendar through the wasm module in Node,
 // called the way the facade calls them, next to the thinnest export in the
 // same process as the baseline (one number in and one out: the bare cost of
-// crossing into the module). Needs `make wasm` first (build/wasm/ventola.*).
+// crossing into the module). Needs `make wasm` first (build/wasm/ventola.*);
+// VENTOLA_WASM_ANTES=<folder> times an earlier build in the same run.
 //
 //   node core/bench/validador-calendario-node.mjs [calls per batch] [batches]
 
-import { readFileSync } from "node:fs";
-import { fileURLToPath } from "node:url";
-import { performance } from "node:perf_hooks";
+import { comprobar, informe, medir, modulos, porModulo } from "./medir.mjs";
 
-// VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
-const raiz = process.env.VENTOLA_WASM
-  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
-  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
-const { default: crearModuloVentola } = await import(`${raiz}ventola.mjs`);
-const modulo = await crearModuloVentola({
-  wasmBinary: readFileSync(`${raiz}ventola.wasm`),
-});
-
-const porLote = Number(process.argv[2] ?? 2000);
-const lotes = Number(process.argv[3] ?? 41);
-
-const grupos = modulo.feriadosIncluidos();
 const registros = [
   { date: "2027-01-01", nombre: "Año Nuevo" },
   { date: "2027-02-08", nombre: "Carnaval" },
@@ -35,47 +21,43 @@ const registros = [
   { date: "2027-11-03", nombre: "Independencia de Cuenca" },
   { date: "2027-12-25", nombre: "Navidad" },
 ];
-
-if (!modulo.validarIdentificacion("ruc", "2490123450001").valido) {
-  throw new Error("the module does not accept the worked example's RUC");
-}
-if (modulo.vistasMes(2026, grupos).length !== 8) {
-  throw new Error("the module does not give eight months for the built-in list");
-}
-
-// Median of per-call times over batches, in microseconds.
-function mediana(llamar) {
-  for (let i = 0; i < porLote; i++) llamar(); // warm-up
-  const tiempos = [];
-  for (let l = 0; l < lotes; l++) {
-    const inicio = performance.now();
-    for (let i = 0; i < porLote; i++) llamar();
-    tiempos.push(((performance.now() - inicio) * 1000) / porLote);
-  }
-  tiempos.sort((a, b) => a - b);
-  return tiempos[Math.floor(tiempos.length / 2)];
-}
-
 const privada = [4, 3, 2, 7, 6, 5, 4, 3, 2];
+
+const cargados = await modulos();
+// Both builds must answer alike, or the comparison times different work.
+const respuestas = cargados.map(([, modulo]) => {
+  const grupos = modulo.feriadosIncluidos();
+  comprobar([
+    [modulo.validarIdentificacion("ruc", "2490123450001").valido, true],
+    [modulo.vistasMes(2026, grupos).length, 8],
+  ]);
+  return [
+    modulo.agruparFeriados(registros),
+    modulo.celdasMes(2028, 1),
+    modulo.vistasMes(2026, grupos),
+    modulo.feriadosAnio(2027, registros),
+    modulo.feriadosAnio(2030, []),
+    modulo.textoVencimiento("9"),
+    modulo.obligacionesAnuales(),
+    grupos,
+  ];
+});
+comprobar(respuestas.slice(1).map((r) => [r, respuestas[0]]));
+
+const grupos = cargados[0][1].feriadosIncluidos();
 const casos = [
-  ["limpiarNumero (pasted RUC)", () => modulo.limpiarNumero("2490-1234-5000-1", "ruc"), 20],
-  ["validarIdentificacion (cédula)", () => modulo.validarIdentificacion("cedula", "2450123456"), 20],
-  ["validarIdentificacion (RUC)", () => modulo.validarIdentificacion("ruc", "2490123450001"), 20],
-  ["digitoMod11", () => modulo.digitoMod11("249012345", privada), 20],
-  ["diaVencimiento", () => modulo.diaVencimiento("9"), 20],
-  ["textoVencimiento", () => modulo.textoVencimiento("9"), 20],
-  ["agruparFeriados (a year's 11 records)", () => modulo.agruparFeriados(registros), 20],
-  ["celdasMes", () => modulo.celdasMes(2028, 1), 20],
-  ["vistasMes (a year, built-in list)", () => modulo.vistasMes(2026, grupos), 100],
-  ["feriadosAnio (a year's 11 records)", () => modulo.feriadosAnio(2027, registros), 20],
-  ["baseline: redondearCentavos (bare crossing)", () => modulo.redondearCentavos(1.005)],
+  ["limpiarNumero (pasted RUC)", (m) => m.limpiarNumero("2490-1234-5000-1", "ruc"), 20],
+  ["validarIdentificacion (cédula)", (m) => m.validarIdentificacion("cedula", "2450123456"), 20],
+  ["validarIdentificacion (RUC)", (m) => m.validarIdentificacion("ruc", "2490123450001"), 20],
+  ["digitoMod11", (m) => m.digitoMod11("249012345", privada), 20],
+  ["diaVencimiento", (m) => m.diaVencimiento("9"), 20],
+  ["textoVencimiento", (m) => m.textoVencimiento("9"), 20],
+  ["agruparFeriados (a year's 11 records)", (m) => m.agruparFeriados(registros), 20],
+  ["celdasMes", (m) => m.celdasMes(2028, 1), 20],
+  ["vistasMes (a year, built-in list)", (m) => m.vistasMes(2026, grupos), 100],
+  ["feriadosAnio (a year's 11 records)", (m) => m.feriadosAnio(2027, registros), 20],
 ];
-const resultados = casos.map(([nombre, llamar, meta]) => [nombre, mediana(llamar), meta]);
-const base = resultados.at(-1)[1];
-console.log(`node ${process.version}, ${lotes} batches of ${porLote} calls, median per call`);
-for (const [nombre, us, meta] of resultados) {
-  const objetivo = meta ? `  target < ${meta} µs: ${us < meta ? "met" : "missed"}` : "";
-  console.log(
-    `${nombre.padEnd(46)} ${us.toFixed(2).padStart(8)} µs  ${(us / base).toFixed(1).padStart(6)}× baseline${objetivo}`,
-  );
-}
+for (const [nombre, llamar, meta] of casos) porModulo(cargados, nombre, llamar, { meta });
+const [, actual] = cargados.at(-1);
+medir("baseline: redondearCentavos (bare crossing)", () => actual.redondearCentavos(1.005));
+informe("baseline: redondearCentavos (bare crossing)");

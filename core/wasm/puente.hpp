@@ -84,24 +84,24 @@ inline val objetoVacio() { return val::object(); }
 inline val textoVacio() { return val(std::string()); }
 inline val textoONulo(const std::optional<std::string>& t) { return t ? val(*t) : val::null(); }
 
-/// The named members of a form object as JSON, without a JSON.stringify round
-/// trip: the screens call per keystroke. Only numbers, texts and yes/no values
-/// cross; anything else reads as null, like any value the core cannot use.
+/// A form value as JSON without a JSON.stringify round trip: the screens call
+/// per keystroke. Only numbers, texts and yes/no values cross; anything else
+/// reads as null, like any value the core cannot use.
+inline Json escalarDesdeJs(const val& v) {
+  if (v.isNumber()) return v.as<double>();
+  if (v.isString()) return texto(v);
+  if (v.isTrue() || v.isFalse()) return v.isTrue();
+  return nullptr;
+}
+
+/// The named members of a form object as JSON, each read by escalarDesdeJs.
 inline Json miembrosDesdeJs(const val& objeto, std::span<const std::string_view> nombres) {
   Json j = Json::object();
   if (objeto.isNull() || objeto.isUndefined()) return j;
   for (auto nombre : nombres) {
     const val v = miembro(objeto, std::string(nombre));
     if (v.isUndefined()) continue;
-    if (v.isNumber()) {
-      j[std::string(nombre)] = v.as<double>();
-    } else if (v.isString()) {
-      j[std::string(nombre)] = texto(v);
-    } else if (v.isTrue() || v.isFalse()) {
-      j[std::string(nombre)] = v.isTrue();
-    } else {
-      j[std::string(nombre)] = nullptr;
-    }
+    j[std::string(nombre)] = escalarDesdeJs(v);
   }
   return j;
 }

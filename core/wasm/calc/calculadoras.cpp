@@ -11,19 +11,9 @@
 namespace {
 
 using emscripten::val;
-using ventola::Json;
 using namespace ventola::wasm;
 
-// Called on every keystroke: a scalar crosses without a JSON.stringify round
-// trip, and anything that is not a number, text or yes/no reads as empty.
-Json escalar(const val& v) {
-  if (v.isNumber()) return v.as<double>();
-  if (v.isString()) return v.as<std::string>();
-  if (v.isTrue() || v.isFalse()) return v.isTrue();
-  return nullptr;
-}
-
-double campo(const val& v) { return ventola::leerCampo(escalar(v)); }
+double campo(const val& v) { return ventola::leerCampo(escalarDesdeJs(v)); }
 
 val cero() { return val(0.0); }
 
@@ -62,7 +52,7 @@ val calcularIva(val monto, val tasa, val incluido) {
   return protegido(
       [&] {
         return ivaJs(ventola::calcularIva(campo(monto), campo(tasa),
-                                          ventola::leerIncluido(escalar(incluido))));
+                                          ventola::leerIncluido(escalarDesdeJs(incluido))));
       },
       [] { return ivaJs({}); });
 }

@@ -3,45 +3,260 @@
 
 #include "ventola/calc/calendario.hpp"
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "../puente.hpp"
 
 namespace {
 
 using emscripten::val;
-using ventola::Json;
 using namespace ventola::wasm;
+
+// The screen lays out a whole year on every change of year or answer, and each
+// step between JavaScript and the module costs more than the computation: a
+// list crosses in one step each way. Going in, JavaScript gathers what the
+// core reads (the same lenient reading as through JSON text) into one text;
+// coming out, the module writes the values as a short program JavaScript runs
+// to build them. The JavaScript half is calendario.js, linked into the module.
+
+// --- In: the pieces of a list, each ending in NUL NUL (a NUL inside a text is
+// NUL 1). A scalar piece is "n" and a finite number as String() writes it, "s"
+// and a text, or "x" for anything else (JSON would give null or a value the
+// core reads as nothing).
+
+class Piezas {
+ public:
+  explicit Piezas(std::string texto) : texto_(std::move(texto)) {}
+  bool quedan() const { return i_ < texto_.size(); }
+  std::string siguiente() {
+    std::string pieza;
+    while (i_ < texto_.size()) {
+      const char c = texto_[i_++];
+      if (c != '\0') {
+        pieza += c;
+        continue;
+      }
+      const char marca = i_ < texto_.size() ? texto_[i_++] : '\0';
+      if (marca == '\0') break;
+      pieza += '\0';
+    }
+    return pieza;
+  }
+  ventola::Json escalar() {
+    std::string p = siguiente();
+    if (p.empty() || p[0] == 'x') return nullptr;
+    if (p[0] == 's') return p.substr(1);
+    return std::strtod(p.c_str() + 1, nullptr);
+  }
+  // A text piece ("s…"), or nothing for "x".
+  std::optional<std::string> texto() {
+    std::string p = siguiente();
+    if (p.empty() || p[0] != 's') return std::nullopt;
+    return p.substr(1);
+  }
+
+ private:
+  std::string texto_;
+  std::size_t i_ = 0;
+};
+
+std::vector<ventola::Feriado> registrosDesdeJs(const val& lista) {
+  static const val kPiezas = val::module_property("calendarioPiezasRegistros");
+  Piezas piezas(kPiezas(lista).as<std::string>());
+  std::vector<ventola::Feriado> registros;
+  while (piezas.quedan()) {
+    std::string fecha = piezas.siguiente();
+    registros.push_back({std::move(fecha), piezas.siguiente()});
+  }
+  return registros;
+}
+
+std::vector<ventola::GrupoFeriados> gruposDesdeJs(const val& lista) {
+  static const val kPiezas = val::module_property("calendarioPiezasGrupos");
+  Piezas piezas(kPiezas(lista).as<std::string>());
+  std::vector<ventola::GrupoFeriados> grupos;
+  while (piezas.quedan()) {
+    ventola::GrupoFeriados g;
+    g.mes = ventola::leerParteFecha(piezas.escalar());
+    const long dias = std::strtol(piezas.siguiente().c_str(), nullptr, 10);
+    for (long i = 0; i < dias && piezas.quedan(); ++i) {
+      g.dias.push_back(ventola::leerParteFecha(piezas.escalar()));
+    }
+    g.nombre = piezas.texto().value_or("");
+    auto icono = piezas.texto();
+    g.icono = icono ? std::move(*icono) : std::string(ventola::iconoFeriado(g.nombre));
+    grupos.push_back(std::move(g));
+  }
+  return grupos;
+}
+
+// ±Infinity would cross JSON as null: read it as nothing, not as the year 1e9.
+int parteFecha(const val& v) {
+  if (v.isNumber() && !std::isfinite(v.as<double>())) return 0;
+  return ventola::leerParteFecha(escalarDesdeJs(v));
+}
+
+// --- Out: a program of whole numbers, texts as UTF-8 byte counts into one
+// buffer, member names from a fixed table.
+
+enum class Clave : int {
+  mes,
+  dias,
+  nombre,
+  icono,
+  celdas,
+  mapa,
+  feriados,
+  grupos,
+  aviso,
+  inicio,
+  dia,
+  fin,
+  titulo,
+  cuando
+};
+
+class Constructor {
+ public:
+  Constructor& objeto() { return op(0); }
+  Constructor& lista() { return op(1); }
+  Constructor& fin() { return op(2); }
+  Constructor& numero(int n) { return op(3, n); }
+  Constructor& texto(std::string_view t) {
+    textos_.append(t);
+    return op(4, static_cast<int>(t.size()));
+  }
+  Constructor& nulo() { return op(5); }
+  Constructor& clave(Clave c) { return op(6, static_cast<int>(c)); }
+  // A member named by a number, as a day in the month's map.
+  Constructor& clave(int n) { return op(7, n); }
+  Constructor& numeros(const std::vector<int>& lista) {
+    this->lista();
+    for (int n : lista) numero(n);
+    return fin();
+  }
+  val construir() const {
+    static const val kConstruir = val::module_property("calendarioConstruir");
+    return kConstruir(reinterpret_cast<std::uintptr_t>(programa_.data()),
+                      static_cast<int>(programa_.size()),
+                      reinterpret_cast<std::uintptr_t>(textos_.data()));
+  }
+
+ private:
+  Constructor& op(int codigo) {
+    programa_.push_back(codigo);
+    return *this;
+  }
+  Constructor& op(int codigo, int dato) {
+    programa_.push_back(codigo);
+    programa_.push_back(dato);
+    return *this;
+  }
+  std::vector<int> programa_;
+  std::string textos_;
+};
+
+void grupo(Constructor& c, const ventola::GrupoFeriados& g) {
+  c.objeto().clave(Clave::mes).numero(g.mes).clave(Clave::dias).numeros(g.dias);
+  c.clave(Clave::nombre).texto(g.nombre).clave(Clave::icono).texto(g.icono).fin();
+}
+
+void grupos(Constructor& c, const std::vector<ventola::GrupoFeriados>& lista) {
+  c.lista();
+  for (const auto& g : lista) grupo(c, g);
+  c.fin();
+}
+
+val gruposJs(const std::vector<ventola::GrupoFeriados>& lista) {
+  Constructor c;
+  grupos(c, lista);
+  return c.construir();
+}
+
+// Blanks before the 1st as null.
+void celdas(Constructor& c, const std::vector<int>& lista) {
+  c.lista();
+  for (int n : lista) n == 0 ? c.nulo() : c.numero(n);
+  c.fin();
+}
+
+val vistasJs(const std::vector<ventola::VistaMes>& vistas) {
+  Constructor c;
+  c.lista();
+  for (const auto& v : vistas) {
+    c.objeto().clave(Clave::mes).numero(v.mes).clave(Clave::nombre).texto(v.nombre);
+    c.clave(Clave::celdas);
+    celdas(c, v.celdas);
+    c.clave(Clave::dias).numeros(v.dias).clave(Clave::mapa).objeto();
+    for (const auto& [dia, nombre] : v.mapa) c.clave(dia).texto(nombre);
+    c.fin().clave(Clave::feriados);
+    grupos(c, v.feriados);
+    c.fin();
+  }
+  c.fin();
+  return c.construir();
+}
+
+val textoVencimientoJs(const ventola::TextoVencimiento& t) {
+  Constructor c;
+  c.objeto().clave(Clave::inicio).texto(t.inicio).clave(Clave::dia).texto(t.dia);
+  c.clave(Clave::fin).texto(t.fin).fin();
+  return c.construir();
+}
+
+val feriadosAnioJs(const ventola::FeriadosAnio& f) {
+  Constructor c;
+  c.objeto().clave(Clave::grupos);
+  grupos(c, f.grupos);
+  c.clave(Clave::aviso).texto(f.aviso).fin();
+  return c.construir();
+}
 
 val diaVencimiento(val noveno) {
   return protegido(
-      [&] { return val(ventola::diaVencimiento(ventola::leerNoveno(desdeJs(noveno)))); },
+      [&] { return val(ventola::diaVencimiento(ventola::leerNoveno(escalarDesdeJs(noveno)))); },
       [] { return val(ventola::diaVencimiento(1)); });
 }
 
 val textoVencimiento(val noveno) {
   return protegido(
       [&] {
-        return aJs(ventola::textoVencimientoJson(
-            ventola::textoVencimiento(ventola::leerNoveno(desdeJs(noveno)))));
+        return textoVencimientoJs(
+            ventola::textoVencimiento(ventola::leerNoveno(escalarDesdeJs(noveno))));
       },
-      [] { return aJs(ventola::textoVencimientoJson(ventola::textoVencimiento(1))); });
+      [] { return textoVencimientoJs(ventola::textoVencimiento(1)); });
 }
 
 val obligacionesAnuales() {
-  return protegido([] { return aJs(ventola::obligacionesJson()); }, arregloVacio);
-}
-
-val agruparFeriados(val registros) {
   return protegido(
-      [&] {
-        return aJs(ventola::gruposFeriadosJson(
-            ventola::agruparFeriados(ventola::leerRegistrosFeriados(desdeJs(registros)))));
+      [] {
+        Constructor c;
+        c.lista();
+        for (const auto& o : ventola::obligacionesAnuales()) {
+          c.objeto().clave(Clave::titulo).texto(o.titulo).clave(Clave::cuando).texto(o.cuando);
+          c.clave(Clave::icono).texto(o.icono).fin();
+        }
+        c.fin();
+        return c.construir();
       },
       arregloVacio);
 }
 
-val feriadosIncluidos() {
-  return protegido([] { return aJs(ventola::gruposFeriadosJson(ventola::feriadosIncluidos())); },
+val agruparFeriados(val registros) {
+  return protegido([&] { return gruposJs(ventola::agruparFeriados(registrosDesdeJs(registros))); },
                    arregloVacio);
+}
+
+val feriadosIncluidos() {
+  return protegido([] { return gruposJs(ventola::feriadosIncluidos()); }, arregloVacio);
 }
 
 val iconoFeriado(val nombre) {
@@ -52,31 +267,25 @@ val iconoFeriado(val nombre) {
 val celdasMes(val anio, val mes) {
   return protegido(
       [&] {
-        return aJs(ventola::celdasJson(ventola::celdasMes(ventola::leerParteFecha(desdeJs(anio)),
-                                                          ventola::leerParteFecha(desdeJs(mes)))));
+        Constructor c;
+        celdas(c, ventola::celdasMes(parteFecha(anio), parteFecha(mes)));
+        return c.construir();
       },
       arregloVacio);
 }
 
 val vistasMes(val anio, val grupos) {
   return protegido(
-      [&] {
-        return aJs(ventola::vistasMesJson(ventola::vistasMes(
-            ventola::leerParteFecha(desdeJs(anio)), ventola::leerGruposFeriados(desdeJs(grupos)))));
-      },
+      [&] { return vistasJs(ventola::vistasMes(parteFecha(anio), gruposDesdeJs(grupos))); },
       arregloVacio);
 }
 
 val feriadosAnio(val anio, val registros) {
   return protegido(
       [&] {
-        const int a = ventola::leerParteFecha(desdeJs(anio));
-        return aJs(ventola::feriadosAnioJson(
-            ventola::feriadosAnio(a, ventola::leerRegistrosFeriados(desdeJs(registros)))));
+        return feriadosAnioJs(ventola::feriadosAnio(parteFecha(anio), registrosDesdeJs(registros)));
       },
-      [] {
-        return aJs(Json{{"grupos", Json::array()}, {"aviso", ""}});
-      });
+      [] { return feriadosAnioJs({}); });
 }
 
 val nombresMeses() {

@@ -8,16 +8,7 @@
 namespace {
 
 using emscripten::val;
-using ventola::Json;
 using namespace ventola::wasm;
-
-// Called on every keystroke: a scalar crosses without a JSON.stringify round trip.
-Json escalar(const val& v) {
-  if (v.isNumber()) return v.as<double>();
-  if (v.isString()) return v.as<std::string>();
-  if (v.isTrue() || v.isFalse()) return v.isTrue();
-  return nullptr;
-}
 
 // Built member by member: a JSON.parse per keystroke costs more than the computation.
 val precioJs(const ventola::PrecioVenta& p) {
@@ -36,9 +27,10 @@ val precioJs(const ventola::PrecioVenta& p) {
 val precioVenta(val costo, val porcentaje, val modo, val tasaIva) {
   return protegido(
       [&] {
-        return precioJs(ventola::precioVenta(
-            ventola::leerCampo(escalar(costo)), ventola::leerCampo(escalar(porcentaje)),
-            ventola::leerModoPrecio(escalar(modo)), ventola::leerCampo(escalar(tasaIva))));
+        return precioJs(ventola::precioVenta(ventola::leerCampo(escalarDesdeJs(costo)),
+                                             ventola::leerCampo(escalarDesdeJs(porcentaje)),
+                                             ventola::leerModoPrecio(escalarDesdeJs(modo)),
+                                             ventola::leerCampo(escalarDesdeJs(tasaIva))));
       },
       [] { return precioJs({}); });
 }

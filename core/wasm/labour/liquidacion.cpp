@@ -15,9 +15,25 @@ using emscripten::val;
 using ventola::Json;
 using namespace ventola::wasm;
 
+// The form is read on every keystroke, twice (its state, then the result):
+// its member names are made once, as decoding all ten again on every call
+// cost more than reading the form.
 ventola::EntradaLiquidacion entradaDesdeJs(const val& entrada) {
-  return ventola::leerEntradaLiquidacion(
-      miembrosDesdeJs(entrada, ventola::kNombresCamposLiquidacion));
+  static const auto kNombres = [] {
+    std::vector<val> nombres;
+    for (auto n : ventola::kNombresCamposLiquidacion) nombres.emplace_back(std::string(n));
+    return nombres;
+  }();
+  Json campos = Json::object();
+  if (!entrada.isNull() && !entrada.isUndefined()) {
+    for (std::size_t i = 0; i < kNombres.size(); ++i) {
+      const val v = entrada[kNombres[i]];
+      if (!v.isUndefined()) {
+        campos[std::string(ventola::kNombresCamposLiquidacion[i])] = escalarDesdeJs(v);
+      }
+    }
+  }
+  return ventola::leerEntradaLiquidacion(campos);
 }
 
 // The screen recomputes on every keystroke: building the result as JavaScript

@@ -46,6 +46,38 @@ async function llenarLiquidacion(page: Page) {
 	await expect(resultadoLiquidacion(page)).toBeVisible();
 }
 
+// A verdict either way, with explanation lines marked right and wrong.
+const validaciones = [
+	{ nombre: 'una cédula válida', numero: '2450123456', veredicto: 'Cédula válida' },
+	{ nombre: 'una cédula no válida', numero: '1760123457', veredicto: 'Cédula no válida' }
+];
+
+const calculos: { pestana: string; campos: [string, string][]; resultado: string }[] = [
+	{
+		pestana: 'Décimos',
+		campos: [
+			['Sueldo mensual (USD)', '600'],
+			['Meses trabajados', '7']
+		],
+		resultado: '$350,00'
+	},
+	{ pestana: 'IVA', campos: [['Monto (USD)', '115']], resultado: '$17,25' },
+	{
+		pestana: 'Utilidades',
+		campos: [['Utilidad de la empresa (USD)', '10000']],
+		resultado: '$1.500,00'
+	},
+	{
+		pestana: 'Préstamo',
+		campos: [
+			['Monto', '1000'],
+			['Tasa anual %', '16'],
+			['Meses', '12']
+		],
+		resultado: '$1.088,77'
+	}
+];
+
 // States a screen reaches only through use, with colours of their own: the result
 // card, a notice, the tour's popover and the tool palette.
 const estados: Pantalla[] = [
@@ -70,6 +102,51 @@ const estados: Pantalla[] = [
 		},
 		parte: '.driver-popover'
 	},
+	{
+		// The highlighted part itself, not only the popover: the engine marks it up.
+		nombre: 'Liquidación con la guía sobre un campo',
+		ruta: '/liquidacion',
+		preparar: async (page) => {
+			await page.getByRole('button', { name: 'Guía' }).click();
+			await page.locator('.driver-popover').getByRole('button', { name: 'Siguiente' }).click();
+			await expect(page.locator('.driver-active-element')).toHaveCount(1);
+		},
+		parte: '.driver-active-element'
+	},
+	{
+		nombre: 'Calculadoras con la guía sobre el panel',
+		ruta: '/calculadoras',
+		preparar: async (page) => {
+			await page.getByRole('button', { name: 'Guía' }).click();
+			const popover = page.locator('.driver-popover');
+			await popover.getByRole('button', { name: 'Siguiente' }).click();
+			await popover.getByRole('button', { name: 'Siguiente' }).click();
+			await expect(page.locator('[data-guia="panel"]')).toHaveClass(/driver-active-element/);
+		},
+		parte: '.driver-active-element'
+	},
+	...validaciones.map(({ nombre, numero, veredicto }) => ({
+		nombre: `Validador con ${nombre}`,
+		ruta: '/validador',
+		preparar: async (page: Page) => {
+			await page.getByLabel('Número de cédula (10 dígitos)').fill(numero);
+			await expect(page.getByText(veredicto, { exact: true })).toBeVisible();
+			await expect(
+				page.getByRole('list', { name: 'Explicación' }).getByRole('listitem')
+			).not.toHaveCount(0);
+		}
+	})),
+	...calculos.map(({ pestana, campos, resultado }) => ({
+		nombre: `Calculadoras: ${pestana} con resultado`,
+		ruta: '/calculadoras',
+		preparar: async (page: Page) => {
+			await page.getByRole('tab', { name: pestana }).click();
+			for (const [etiqueta, valor] of campos) {
+				await page.getByLabel(etiqueta, { exact: true }).fill(valor);
+			}
+			await expect(page.getByRole('tabpanel')).toContainText(resultado);
+		}
+	})),
 	{
 		nombre: 'Inicio con la paleta abierta',
 		ruta: '/',

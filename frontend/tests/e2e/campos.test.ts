@@ -156,6 +156,118 @@ test.describe('date field', () => {
 	});
 });
 
+test.describe('date typed over a complete one', () => {
+	// What was there, what is typed over it (from the day on), and either the
+	// date it gives or the notice under the field.
+	const casos: {
+		antes: string;
+		tecleado: string;
+		muestra: string;
+		guardada?: string;
+		aviso?: string;
+	}[] = [
+		{ antes: '15/02/2025', tecleado: '29/02/2024', muestra: '29/02/2024', guardada: '2024-02-29' },
+		{
+			antes: '15/02/2025',
+			tecleado: '29022025',
+			muestra: '29/02/2025',
+			aviso: 'Ese día no existe en ese mes: febrero de 2025 tiene 28 días'
+		},
+		{
+			antes: '15/02/2025',
+			tecleado: '29',
+			muestra: '29/02/2025',
+			aviso: 'Ese día no existe en ese mes: febrero de 2025 tiene 28 días'
+		},
+		{ antes: '15/02/2025', tecleado: '30/03/2025', muestra: '30/03/2025', guardada: '2025-03-30' },
+		{ antes: '15/02/2025', tecleado: '3/6/2024', muestra: '03/06/2024', guardada: '2024-06-03' },
+		{ antes: '15/02/2024', tecleado: '31012025', muestra: '31/01/2025', guardada: '2025-01-31' },
+		{ antes: '31/01/2025', tecleado: '28/02/2025', muestra: '28/02/2025', guardada: '2025-02-28' },
+		{ antes: '29/02/2024', tecleado: '01/03/2025', muestra: '01/03/2025', guardada: '2025-03-01' },
+		{ antes: '15/02/2025', tecleado: '30/04/2025', muestra: '30/04/2025', guardada: '2025-04-30' },
+		{
+			antes: '10/04/2025',
+			tecleado: '31/04/2025',
+			muestra: '31/04/2025',
+			aviso: 'Ese día no existe en ese mes: abril de 2025 tiene 30 días'
+		}
+	];
+	for (const { antes, tecleado, muestra, guardada, aviso } of casos) {
+		test(`"${tecleado}" over ${antes} is ${aviso ? 'flagged' : muestra}`, async ({ page }) => {
+			await abrirLiquidacion(page);
+			await page.getByLabel('Sueldo mensual (USD)').fill('600');
+			await escribirFecha(page, 'Fecha de salida', '30/06/2025');
+			const ingreso = campoFecha(page, 'Fecha de ingreso');
+			await escribirFecha(page, 'Fecha de ingreso', antes);
+			await expect(ingreso).toHaveText(antes);
+			await expect(total(page)).toBeVisible();
+
+			await escribirFecha(page, 'Fecha de ingreso', tecleado);
+			await expect(ingreso).toHaveText(muestra);
+			if (aviso) {
+				await expect(page.getByText(aviso, { exact: true })).toBeVisible();
+				await expect(ingreso).toHaveAttribute('aria-invalid', 'true');
+				// Nothing is computed with a date the user did not write.
+				await expect(total(page)).toHaveCount(0);
+				await expect(page.getByText('Completa sueldo y fechas para ver el cálculo.')).toBeVisible();
+			} else {
+				await expect(ingreso).not.toHaveAttribute('aria-invalid');
+				await page.getByRole('button', { name: 'Guardar' }).click();
+				expect((await guardadas(page))[0].fechaIngreso).toBe(guardada);
+			}
+		});
+	}
+
+	test('a wrong day fixed by the month that follows gives the typed day', async ({ page }) => {
+		await abrirLiquidacion(page);
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await escribirFecha(page, 'Fecha de ingreso', '15/02/2025');
+		await escribirFecha(page, 'Fecha de ingreso', '31');
+		await expect(page.getByText(/^Ese día no existe en ese mes/)).toBeVisible();
+		await page.keyboard.type('03');
+		await expect(ingreso).toHaveText('31/03/2025');
+		await expect(page.getByText(/^Ese día no existe en ese mes/)).toHaveCount(0);
+		await expect(ingreso).not.toHaveAttribute('aria-invalid');
+	});
+
+	test('a month typed over the 31st keeps the day and flags it, never moves it', async ({
+		page
+	}) => {
+		await abrirLiquidacion(page);
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await escribirFecha(page, 'Fecha de ingreso', '31/01/2025');
+		await ingreso.locator('[data-segment="month"]').click();
+		await page.keyboard.type('02');
+		await expect(ingreso).toHaveText('31/02/2025');
+		await expect(
+			page.getByText('Ese día no existe en ese mes: febrero de 2025 tiene 28 días', { exact: true })
+		).toBeVisible();
+		await ingreso.locator('[data-segment="month"]').click();
+		await page.keyboard.type('03');
+		await expect(ingreso).toHaveText('31/03/2025');
+		await expect(ingreso).not.toHaveAttribute('aria-invalid');
+	});
+
+	test('clearing the field empties it and drops its notice', async ({ page }) => {
+		await abrirLiquidacion(page);
+		await page.getByLabel('Sueldo mensual (USD)').fill('600');
+		await escribirFecha(page, 'Fecha de salida', '30/06/2025');
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await escribirFecha(page, 'Fecha de ingreso', '15/02/2025');
+		await escribirFecha(page, 'Fecha de ingreso', '29/02/2025');
+		await expect(page.getByText(/^Ese día no existe en ese mes/)).toBeVisible();
+		await ingreso.locator('[data-segment="year"]').click();
+		for (let i = 0; i < 12; i++) await page.keyboard.press('Backspace');
+		await expect(ingreso).toHaveText('dd/mm/aaaa');
+		await expect(page.getByText(/^Ese día no existe en ese mes/)).toHaveCount(0);
+		await expect(ingreso).not.toHaveAttribute('aria-invalid');
+		await expect(page.getByText('Completa sueldo y fechas para ver el cálculo.')).toBeVisible();
+
+		await escribirFecha(page, 'Fecha de ingreso', '15/03/2022');
+		await expect(total(page)).toHaveText('$5.351,96');
+	});
+});
+
 test.describe('number field', () => {
 	test.use({ locale: 'en-US' });
 

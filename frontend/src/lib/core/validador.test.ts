@@ -132,4 +132,72 @@ describe('calendar', () => {
 			1
 		);
 	});
+
+	// Lists cross in one text each way: a name that holds the separators, odd
+	// values where numbers go and elements JSON would drop must all come out as
+	// the JSON reading gave them.
+	const raros = [
+		{
+			caso: 'a name with NUL, accents and emoji',
+			registros: [{ date: '2027-05-01', nombre: 'Día\u0000del\u0000\u0001Trabajo 🎉' }],
+			grupos: [
+				{ mes: 4, dias: [1], nombre: 'Día\u0000del\u0000\u0001Trabajo 🎉', icono: 'hard-hat' }
+			]
+		},
+		{
+			caso: 'a record without a text date or name, and elements that are not records',
+			registros: [
+				{ date: 20270501, nombre: 'A' },
+				{ date: '2027-05-02', nombre: 7 },
+				[{ date: '2027-05-03', nombre: 'B' }],
+				null,
+				'2027-05-04'
+			],
+			grupos: [{ mes: 4, dias: [2], nombre: '', icono: 'calendar-check' }]
+		}
+	];
+	for (const { caso, registros, grupos } of raros) {
+		it(`reads ${caso} as JSON would`, () => {
+			expect(agruparFeriados(registros as never)).toEqual(grupos);
+			expect(feriadosAnio(2027, registros as never).grupos).toEqual(grupos);
+		});
+	}
+
+	it('reads a list it cannot walk (a getter that throws, a proxy) as none, and goes on', () => {
+		// A record and a group, each with the member the calendar reads behind a getter that throws.
+		const trampa = { nombre: 'Trampa', dias: [2] };
+		for (const miembro of ['date', 'mes']) {
+			Object.defineProperty(trampa, miembro, {
+				get() {
+					throw new Error('no');
+				}
+			});
+		}
+		const proxy = new Proxy([{ date: '2027-01-01', nombre: 'A' }], {
+			get() {
+				throw new Error('no');
+			}
+		});
+		for (const malo of [[trampa], proxy]) {
+			expect(agruparFeriados(malo as never)).toEqual([]);
+			expect(vistasMes(2027, malo as never)).toEqual([]);
+			expect(feriadosAnio(2027, malo as never).grupos).toEqual([]);
+		}
+		expect(agruparFeriados([{ date: '2027-12-25', nombre: 'Navidad' }])).toHaveLength(1);
+	});
+
+	it('reads groups leniently: numerals as text, non-finite as nothing, holes as day 0', () => {
+		const grupos = [
+			{ mes: '4', dias: ['1', 2.9, Infinity, null, 'x'], nombre: 'Mayo', icono: 7 },
+			{ mes: NaN, dias: 'no', nombre: null },
+			{ mes: 11, dias: [25], nombre: 'Navidad', icono: 'gift' }
+		];
+		const vistas = vistasMes(2027, grupos as never);
+		expect(vistas.map((v) => [v.mes, v.dias, v.feriados])).toEqual([
+			[0, [], [{ mes: 0, dias: [], nombre: '', icono: 'calendar-check' }]],
+			[4, [0, 1, 2], [{ mes: 4, dias: [1, 2, 0, 0, 0], nombre: 'Mayo', icono: 'calendar-check' }]],
+			[11, [25], [{ mes: 11, dias: [25], nombre: 'Navidad', icono: 'gift' }]]
+		]);
+		expect(vistas[2].mapa).toEqual({ '25': 'Navidad' });
+	});
 });

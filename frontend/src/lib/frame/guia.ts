@@ -32,6 +32,28 @@ export function pasosEfectivos(pasos: readonly PasoGuia[], escritorio: boolean):
 	return escritorio ? pasos.filter((p) => p.element !== pasoAsistente) : [...pasos];
 }
 
+// driver.js marks the highlighted element as a control that opens a dialog
+// (aria-haspopup, aria-expanded), which a box or a group of fields is not:
+// assistive technology would announce a button that does not exist. It leaves
+// alone an element that already carries one of those attributes, so a box is
+// given only the link to the popover, allowed on any element, until the step
+// ends.
+const abreDialogo =
+	'button, a[href], summary, [role="button"], [role="combobox"], [role="tab"], [role="menuitem"]';
+const popover = 'driver-popover-content';
+const enlazados = new Set<Element>();
+
+function enlazar(elemento: Element | undefined) {
+	if (!elemento || elemento.matches(abreDialogo) || elemento.hasAttribute('aria-controls')) return;
+	elemento.setAttribute('aria-controls', popover);
+	enlazados.add(elemento);
+}
+
+function desenlazar(elemento: Element | undefined) {
+	if (!elemento || !enlazados.delete(elemento)) return;
+	if (elemento.getAttribute('aria-controls') === popover) elemento.removeAttribute('aria-controls');
+}
+
 const ajustes: Config = {
 	showProgress: true,
 	progressText: '{{current}} de {{total}}',
@@ -40,7 +62,10 @@ const ajustes: Config = {
 	doneBtnText: 'Entendido',
 	overlayColor: 'rgb(12, 35, 64)',
 	overlayOpacity: 0.72,
-	popoverClass: 'guia-vt'
+	popoverClass: 'guia-vt',
+	onHighlightStarted: enlazar,
+	onDeselected: desenlazar,
+	onDestroyed: () => enlazados.forEach(desenlazar)
 };
 
 let motor: Promise<typeof import('driver.js')> | undefined;

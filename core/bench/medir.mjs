@@ -1,0 +1,127 @@
+// The timing harness the Node benchmarks share: load the wasm module, time a
+// call as the median over batches, and print the table against a baseline.
+//
+//   import { cargarModulo, medir, informe } from "./medir.mjs";
+//   const modulo = await cargarModulo();
+//   medir("calcularIva", () => modulo.calcularIva("115", 15, true), { meta: 20 });
+//   medir("baseline: bare crossing", () => modulo.redondearCentavos(1.005));
+//   informe("baseline: bare crossing");
+//
+// `medirJuntos` times several calls batch by batch in turn, to compare them.
+// Scripts take `[calls per batch] [batches]` on the command line. The module
+// comes from build/wasm/, or from the folder VENTOLA_WASM names; with
+// VENTOLA_WASM_ANTES naming an earlier build, `modulos()` gives both so one
+// run times the same calls before and after a change (`porModulo`).
+
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { performance } from "node:perf_hooks";
+
+const carpetaPorDefecto = fileURLToPath(new URL("../../build/wasm/", import.meta.url));
+
+const porLoteDado = process.argv[2] === undefined ? undefined : Number(process.argv[2]);
+const lotesDados = process.argv[3] === undefined ? undefined : Number(process.argv[3]);
+
+/** The product module (or `nombre`, e.g. "ventola_bench") built in `carpeta`. */
+export async function cargarModulo(carpeta = process.env.VENTOLA_WASM, nombre = "ventola") {
+  const raiz = `${(carpeta ?? carpetaPorDefecto).replace(/\/$/, "")}/`;
+  const { default: crear } = await import(`${raiz}${nombre}.mjs`);
+  return crear({ wasmBinary: readFileSync(`${raiz}${nombre}.wasm`) });
+}
+
+/**
+ * The modules to time, each with a label: [["", actual]], or with
+ * VENTOLA_WASM_ANTES set [["antes", earlier], ["ahora", actual]].
+ */
+export async function modulos() {
+  const actual = await cargarModulo();
+  const antes = process.env.VENTOLA_WASM_ANTES;
+  if (!antes) return [["", actual]];
+  return [
+    ["antes", await cargarModulo(antes)],
+    ["ahora", actual],
+  ];
+}
+
+const medidas = [];
+
+/**
+ * Times `llamar(modulo)` on every module of `modulos()` together, each
+ * figure named "antes: X" / "ahora: X" (just X with one module).
+ */
+export function porModulo(cargados, nombre, llamar, opciones) {
+  return medirJuntos(
+    cargados.map(([etiqueta, modulo]) => [
+      etiqueta ? `${etiqueta}: ${nombre}` : nombre,
+      () => llamar(modulo),
+    ]),
+    opciones,
+  );
+}
+
+/**
+ * Median time per call of `fn` in µs over `lotes` batches of `iteraciones`
+ * calls, after one batch of warm-up. `meta`, in µs, is the target the report
+ * checks. The figure is kept for `informe`.
+ */
+export function medir(nombre, fn, opciones = {}) {
+  return medirJuntos([[nombre, fn]], opciones)[0];
+}
+
+/**
+ * Like `medir` for several [nombre, fn] at once, their batches taken in turn
+ * so a load that comes and goes weighs on each alike: the way to compare
+ * two builds or two ways of doing the same thing.
+ */
+export function medirJuntos(llamadas, { iteraciones = 2000, lotes = 41, meta } = {}) {
+  const porLote = porLoteDado ?? iteraciones;
+  const cuantos = lotesDados ?? lotes;
+  for (const [, fn] of llamadas) for (let i = 0; i < porLote; i++) fn();
+  const tiempos = llamadas.map(() => []);
+  for (let l = 0; l < cuantos; l++) {
+    llamadas.forEach(([, fn], k) => {
+      const inicio = performance.now();
+      for (let i = 0; i < porLote; i++) fn();
+      tiempos[k].push(((performance.now() - inicio) * 1000) / porLote);
+    });
+  }
+  return llamadas.map(([nombre], k) => {
+    const orden = tiempos[k].sort((a, b) => a - b);
+    const us = orden[Math.floor(orden.length / 2)];
+    medidas.push({ nombre, us, meta, porLote, cuantos });
+    return us;
+  });
+}
+
+/**
+ * Prints every figure taken so far next to the one named `base` (the same
+ * process, so the ratio holds whatever the machine's load), with its target
+ * when it has one; a figure named "ahora: X" also gets its ratio to
+ * "antes: X". Returns the figures and forgets them.
+ */
+export function informe(base) {
+  const referencia = medidas.find((m) => m.nombre === base);
+  const ancho = Math.max(...medidas.map((m) => m.nombre.length));
+  const { porLote, cuantos } = medidas[0] ?? {};
+  console.log(`node ${process.version}, median per call over ${cuantos} batches of ${porLote}`);
+  for (const { nombre, us, meta } of medidas) {
+    let linea = `${nombre.padEnd(ancho)} ${us.toFixed(2).padStart(8)} µs`;
+    if (referencia) linea += `  ${(us / referencia.us).toFixed(1).padStart(6)}× baseline`;
+    const antes = nombre.startsWith("ahora: ")
+      ? medidas.find((m) => m.nombre === `antes: ${nombre.slice(7)}`)
+      : undefined;
+    if (antes) linea += `  ${(us / antes.us).toFixed(2).padStart(5)}× antes`;
+    if (meta !== undefined) linea += `  target < ${meta} µs: ${us < meta ? "met" : "missed"}`;
+    console.log(linea);
+  }
+  return medidas.splice(0);
+}
+
+/** Throws unless every [obtained, expected] pair is equal: a wrong answer makes a time meaningless. */
+export function comprobar(pares) {
+  for (const [obtenido, esperado] of pares) {
+    const a = JSON.stringify(obtenido);
+    const b = JSON.stringify(esperado);
+    if (a !== b) throw new Error(`the module gives ${a}, not ${b}`);
+  }
+}
