@@ -27,6 +27,13 @@ TEST(recibo_test, preview_texts_give_the_amount_in_figures_and_words) {
       {R"("1,5")", "$ 0.00", "—", "—"},
       {"-5", "$ -5.00", "—", "—"},
   };
+  // Amounts past the largest double read as infinite: no words for them.
+  for (const char* infinito : {R"("2e308")", R"("-1e999")"}) {
+    SCOPED_TRACE(infinito);
+    const Recibo r = leerRecibo(json(R"({"monto":)" + std::string(infinito) + "}"));
+    EXPECT_EQ(textosRecibo(r).palabras, "—");
+    EXPECT_EQ(palabrasRecibo(r.monto), "—");
+  }
   for (const auto& c : casos) {
     SCOPED_TRACE(c.monto);
     const TextosRecibo t = textosRecibo(leerRecibo(json(R"({"monto":)" + c.monto + "}")));
@@ -52,6 +59,7 @@ TEST(recibo_test, ready_needs_issuer_payer_concept_and_an_amount_above_zero) {
       {R"({"emisor":"Luz","recibiDe":"","monto":5,"concepto":"Abono"})", false},
       {R"({"emisor":"Luz","recibiDe":"Ana","monto":5,"concepto":""})", false},
       {R"({"emisor":"Luz","recibiDe":"Ana","monto":5})", false},
+      {R"({"emisor":"Luz","recibiDe":"Ana","monto":"2e308","concepto":"Abono"})", false},
       {"[]", false},
   };
   for (const auto& c : casos) {

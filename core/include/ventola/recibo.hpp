@@ -27,7 +27,8 @@ struct Recibo {
 inline constexpr std::array<std::string_view, 6> kCamposRecibo{"emisor",   "recibiDe", "monto",
                                                                "concepto", "fecha",    "firma"};
 
-/// Ready to print and save: issuer, payer and concept given, amount above 0.
+/// Ready to print and save: issuer, payer and concept given, amount above 0
+/// (and finite).
 bool reciboListo(const Recibo& r);
 
 /// What the preview shows, every text made here.
@@ -41,6 +42,10 @@ struct TextosRecibo {
   bool listo = false;
 };
 TextosRecibo textosRecibo(const Recibo& r);
+
+/// The amount in words as the receipt prints it: "—" for an amount that is
+/// not above 0 or not a finite number.
+std::string palabrasRecibo(double monto);
 
 /// Every word starting with a capital: "mil doscientos y un" → "Mil Doscientos Y Un".
 std::string palabrasConMayuscula(std::string_view texto);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "ventola/firma.hpp"
@@ -37,7 +38,9 @@ std::vector<std::uint8_t> pdfRecibo(const Recibo& r, ModoEntrega modo,
   doc.textColorSet(colores::negro);
   doc.fontSizeSet(12);
   const std::string frase = "Recibí de " + oGuion(r.recibiDe) + " la cantidad de " +
-                            textoDinero(r.monto) + " (" + montoEnLetras(r.monto) + ")";
+                            textoDinero(r.monto) + " (" +
+                            // No words for an amount too large to be a number.
+                            (std::isfinite(r.monto) ? montoEnLetras(r.monto) : "—") + ")";
   double y = lineasEnPaginas(doc, doc.textSplit(frase, kAncho), kMargen, 44, kPasoLinea, kLimite);
   y += 4;
   y = lineasEnPaginas(doc, doc.textSplit("Por concepto de: " + oGuion(r.concepto), kAncho), kMargen,

@@ -3,6 +3,7 @@
 #include "ventola/recibo.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ventola/miembros.hpp"
 #include "ventola/redaccion.hpp"
@@ -16,7 +17,13 @@ std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : te
 }  // namespace
 
 bool reciboListo(const Recibo& r) {
-  return !r.emisor.empty() && !r.recibiDe.empty() && !r.concepto.empty() && r.monto > 0;
+  // An amount too large to be a number ("1e999") cannot be written in words.
+  return !r.emisor.empty() && !r.recibiDe.empty() && !r.concepto.empty() && r.monto > 0 &&
+         std::isfinite(r.monto);
+}
+
+std::string palabrasRecibo(double monto) {
+  return monto > 0 && std::isfinite(monto) ? montoEnLetras(monto) : "—";
 }
 
 std::string palabrasConMayuscula(std::string_view texto) {
@@ -33,8 +40,8 @@ TextosRecibo textosRecibo(const Recibo& r) {
   TextosRecibo t;
   t.recibiDe = oGuion(r.recibiDe);
   t.monto = textoDinero(r.monto);
-  t.palabras = r.monto > 0 ? montoEnLetras(r.monto) : "—";
-  t.palabrasTitulo = r.monto > 0 ? palabrasConMayuscula(t.palabras) : "—";
+  t.palabras = palabrasRecibo(r.monto);
+  t.palabrasTitulo = palabrasConMayuscula(t.palabras);
   t.concepto = oGuion(r.concepto);
   t.emisor = oGuion(r.emisor);
   t.listo = reciboListo(r);
