@@ -260,6 +260,10 @@ const llamadas = [
   ["totalesProforma (10 items, VAT)", () => modulo.totalesProforma(items, true, 15)],
   ["textosProforma (3 items, the preview)", () => modulo.textosProforma(proforma, 15)],
   ["textosRecibo (the preview)", () => modulo.textosRecibo(recibo)],
+  [
+    "calcularLiquidacion (another per-keystroke export)",
+    () => modulo.calcularLiquidacion(liquidacion, undefined),
+  ],
   ["baseline: redondearCentavos (bare crossing)", () => modulo.redondearCentavos(1.005)],
 ].map(([nombre, llamar]) => [nombre, mediana(llamar)]);
 const cruce = llamadas.at(-1)[1];
@@ -282,11 +286,20 @@ const documentos = medir(
     },
     { nombre: "pdfProforma (logo, signature)", hacer: () => modulo.pdfProforma(proforma, 15, "descargar") },
     { nombre: "pdfRecibo (signature)", hacer: () => modulo.pdfRecibo(recibo, "descargar") },
+    {
+      nombre: "pdfProforma (no logo, no signature)",
+      hacer: () =>
+        modulo.pdfProforma({ ...proforma, emisor: { ...proforma.emisor, logo: "" }, firma: "" }, 15, "descargar"),
+    },
+    {
+      nombre: "pdfRecibo (no signature)",
+      hacer: () => modulo.pdfRecibo({ ...recibo, firma: "" }, "descargar"),
+    },
     { nombre: `jsPDF ${jsPDF.version}: the same proforma`, hacer: proformaJsPdf },
   ],
   porRonda,
 );
-const [liq, pro, rec, js] = documentos;
+const [liq, pro, rec, , , js] = documentos;
 console.log(`Median of 7 rounds of ${porRonda} documents each`);
 for (const d of documentos) {
   console.log(

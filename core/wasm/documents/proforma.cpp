@@ -47,29 +47,33 @@ double tasaDe(const val& tasa) {
 }
 
 val totalesJs(const ventola::TotalesProforma& t) {
+  static const val kSubtotal("subtotal"), kIva("iva"), kTotal("total"), kTasaIva("tasaIva");
   val o = val::object();
-  o.set("subtotal", t.subtotal);
-  o.set("iva", t.iva);
-  o.set("total", t.total);
-  o.set("tasaIva", t.tasaIva);
+  o.set(kSubtotal, t.subtotal);
+  o.set(kIva, t.iva);
+  o.set(kTotal, t.total);
+  o.set(kTasaIva, t.tasaIva);
   return o;
 }
 
 val totalesProforma(val items, val conIva, val tasa) {
   return protegido(
       [&] {
+        // Per keystroke: member names are made once, and a member of a
+        // value that is not an object simply reads as undefined.
+        static const val kCantidad("cantidad"), kPrecio("precio");
         std::vector<ventola::ItemProforma> lista;
         if (esLista(items)) {
           const auto n = items["length"].as<unsigned>();
           lista.reserve(n);
           for (unsigned i = 0; i < n; ++i) {
             const val item = items[i];
-            if (!esObjeto(item)) {
+            if (item.isNull() || item.isUndefined()) {
               lista.push_back({"", 0, 0, ""});
               continue;
             }
-            lista.push_back({"", ventola::leerCampo(escalar(item["cantidad"])),
-                             ventola::leerCampo(escalar(item["precio"])), ""});
+            lista.push_back({"", ventola::leerCampo(escalar(item[kCantidad])),
+                             ventola::leerCampo(escalar(item[kPrecio])), ""});
           }
         }
         return totalesJs(ventola::totalesProforma(lista, conIva.isTrue(), tasaDe(tasa)));
