@@ -70,7 +70,9 @@ const logo = png(300, 100, (x, y) =>
   (x + y) % 40 < 20 ? [12, 35, 64, 255] : [180, 83, 9, 255],
 );
 const firma = png(320, 120, (x, y) =>
-  Math.abs(y - 60 - 30 * Math.sin(x / 25)) < 1.5 ? [28, 25, 23, 255] : [0, 0, 0, 0],
+  Math.abs(y - 60 - 30 * Math.sin(x / 25)) < 1.5
+    ? [28, 25, 23, 255]
+    : [0, 0, 0, 0],
 );
 
 // --- The documents, as the screens hold them -----------------------------------
@@ -120,15 +122,19 @@ const liquidacion = {
 const resultadoLiquidacion = modulo.calcularLiquidacion(liquidacion, undefined);
 
 const totales = modulo.totalesProforma(items, true, 15);
-if (!(totales.total > 0) || modulo.textosRecibo(recibo).palabras !==
-    "mil doscientos cincuenta con 50/100 dólares") {
+if (
+  !(totales.total > 0) ||
+  modulo.textosRecibo(recibo).palabras !==
+    "mil doscientos cincuenta con 50/100 dólares"
+) {
   throw new Error("the module does not give the expected totals and words");
 }
 for (const bytes of [
   modulo.pdfProforma(proforma, 15, "descargar"),
   modulo.pdfRecibo(recibo, "descargar"),
 ]) {
-  if (!bytes || bytes.length < 1000) throw new Error("a document was not produced");
+  if (!bytes || bytes.length < 1000)
+    throw new Error("a document was not produced");
 }
 
 // The same proforma page with jsPDF, drawn call for call as the core draws it.
@@ -136,7 +142,10 @@ const dinero = (v) => `$ ${Number(v).toFixed(2)}`;
 function proformaJsPdf() {
   const doc = new jsPDF({ unit: "mm", format: "a4", compress: true });
   const p = proforma;
-  const subtotal = p.items.reduce((s, i) => s + Number(i.cantidad) * Number(i.precio), 0);
+  const subtotal = p.items.reduce(
+    (s, i) => s + Number(i.cantidad) * Number(i.precio),
+    0,
+  );
   const iva = Math.round(subtotal * 15) / 100;
   doc.setFillColor(12, 35, 64);
   doc.rect(0, 0, 210, 22, "F");
@@ -152,7 +161,11 @@ function proformaJsPdf() {
   doc.addImage(p.emisor.logo, "PNG", 196 - ancho, 3, ancho, alto);
   doc.setFontSize(8);
   doc.setTextColor(150);
-  doc.text("Documento no tributario, no válido como comprobante autorizado por el SRI", 14, 30);
+  doc.text(
+    "Documento no tributario, no válido como comprobante autorizado por el SRI",
+    14,
+    30,
+  );
   doc.setTextColor(0);
   doc.setFontSize(11);
   doc.text(p.emisor.nombre, 14, 37);
@@ -184,7 +197,9 @@ function proformaJsPdf() {
     doc.text(String(it.descripcion).slice(0, 55), 16, y + 5);
     doc.text(String(it.cantidad), 128, y + 5);
     doc.text(dinero(it.precio), 150, y + 5);
-    doc.text(dinero(Number(it.cantidad) * Number(it.precio)), 194, y + 5, { align: "right" });
+    doc.text(dinero(Number(it.cantidad) * Number(it.precio)), 194, y + 5, {
+      align: "right",
+    });
     y += 7;
   });
   y += 4;
@@ -257,14 +272,23 @@ function medir(escritores, iteraciones, rondas = 7) {
 console.log(`node ${process.version}\n`);
 
 const llamadas = [
-  ["totalesProforma (10 items, VAT)", () => modulo.totalesProforma(items, true, 15)],
-  ["textosProforma (3 items, the preview)", () => modulo.textosProforma(proforma, 15)],
+  [
+    "totalesProforma (10 items, VAT)",
+    () => modulo.totalesProforma(items, true, 15),
+  ],
+  [
+    "textosProforma (3 items, the preview)",
+    () => modulo.textosProforma(proforma, 15),
+  ],
   ["textosRecibo (the preview)", () => modulo.textosRecibo(recibo)],
   [
     "calcularLiquidacion (another per-keystroke export)",
     () => modulo.calcularLiquidacion(liquidacion, undefined),
   ],
-  ["baseline: redondearCentavos (bare crossing)", () => modulo.redondearCentavos(1.005)],
+  [
+    "baseline: redondearCentavos (bare crossing)",
+    () => modulo.redondearCentavos(1.005),
+  ],
 ].map(([nombre, llamar]) => [nombre, mediana(llamar)]);
 const cruce = llamadas.at(-1)[1];
 console.log(`41 batches of ${porLote} calls, median per call`);
@@ -282,20 +306,34 @@ const documentos = medir(
   [
     {
       nombre: "pdfLiquidacion (baseline)",
-      hacer: () => modulo.pdfLiquidacion(resultadoLiquidacion, liquidacion, "descargar"),
+      hacer: () =>
+        modulo.pdfLiquidacion(resultadoLiquidacion, liquidacion, "descargar"),
     },
-    { nombre: "pdfProforma (logo, signature)", hacer: () => modulo.pdfProforma(proforma, 15, "descargar") },
-    { nombre: "pdfRecibo (signature)", hacer: () => modulo.pdfRecibo(recibo, "descargar") },
+    {
+      nombre: "pdfProforma (logo, signature)",
+      hacer: () => modulo.pdfProforma(proforma, 15, "descargar"),
+    },
+    {
+      nombre: "pdfRecibo (signature)",
+      hacer: () => modulo.pdfRecibo(recibo, "descargar"),
+    },
     {
       nombre: "pdfProforma (no logo, no signature)",
       hacer: () =>
-        modulo.pdfProforma({ ...proforma, emisor: { ...proforma.emisor, logo: "" }, firma: "" }, 15, "descargar"),
+        modulo.pdfProforma(
+          { ...proforma, emisor: { ...proforma.emisor, logo: "" }, firma: "" },
+          15,
+          "descargar",
+        ),
     },
     {
       nombre: "pdfRecibo (no signature)",
       hacer: () => modulo.pdfRecibo({ ...recibo, firma: "" }, "descargar"),
     },
-    { nombre: `jsPDF ${jsPDF.version}: the same proforma`, hacer: proformaJsPdf },
+    {
+      nombre: `jsPDF ${jsPDF.version}: the same proforma`,
+      hacer: proformaJsPdf,
+    },
   ],
   porRonda,
 );
