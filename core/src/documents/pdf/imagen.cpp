@@ -13,32 +13,43 @@ namespace {
 // before decoding.
 constexpr std::size_t kMaxBytesDataUrl = 64u << 20;
 
-int valorBase64(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+' || c == '-') return 62;
-  if (c == '/' || c == '_') return 63;
-  return -1;
-}
+// Each character's six bits; -1 for a character that is not base64, -2 for
+// white space, which data URLs may carry and which is skipped.
+constexpr std::array<std::int8_t, 256> kBase64 = [] {
+  std::array<std::int8_t, 256> t{};
+  t.fill(-1);
+  for (int i = 0; i < 26; ++i) {
+    t[static_cast<std::size_t>('A' + i)] = static_cast<std::int8_t>(i);
+    t[static_cast<std::size_t>('a' + i)] = static_cast<std::int8_t>(26 + i);
+  }
+  for (int i = 0; i < 10; ++i)
+    t[static_cast<std::size_t>('0' + i)] = static_cast<std::int8_t>(52 + i);
+  t['+'] = t['-'] = 62;
+  t['/'] = t['_'] = 63;
+  t[' '] = t['\n'] = t['\r'] = t['\t'] = -2;
+  return t;
+}();
 
+// A signature or logo is a few hundred kilobytes of base64: decoded into one
+// buffer sized up front.
 std::optional<std::string> base64(std::string_view texto) {
-  std::string out;
-  out.reserve(texto.size() / 4 * 3);
+  std::string out(texto.size() / 4 * 3 + 3, '\0');
+  std::size_t n = 0;
   std::uint32_t acumulado = 0;
   int bits = 0;
   for (char c : texto) {
     if (c == '=') break;
-    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-    const int v = valorBase64(c);
+    const int v = kBase64[static_cast<unsigned char>(c)];
+    if (v == -2) continue;
     if (v < 0) return std::nullopt;
     acumulado = (acumulado << 6) | static_cast<std::uint32_t>(v);
     bits += 6;
     if (bits >= 8) {
       bits -= 8;
-      out += static_cast<char>((acumulado >> bits) & 0xFF);
+      out[n++] = static_cast<char>((acumulado >> bits) & 0xFF);
     }
   }
+  out.resize(n);
   return out;
 }
 
@@ -170,13 +181,10 @@ std::optional<Imagen> png(std::string_view bytes) {
   img.alto = pixeles->alto;
   img.espacioColor = color == 1 ? "/DeviceGray" : "/DeviceRGB";
   img.filtro = "/FlateDecode";
-  auto comprimido = comprimir(colores);
-  if (!comprimido) return std::nullopt;
-  img.datos = std::move(*comprimido);
+  img.datos = comprimirRapido(colores);
   // A fully opaque alpha channel adds nothing: leave the mask out.
   if (conAlfa && alfa.find_first_not_of('\xFF') != std::string::npos) {
-    img.mascara = comprimir(alfa);
-    if (!img.mascara) return std::nullopt;
+    img.mascara = comprimirRapido(alfa);
   }
   return img;
 }

@@ -43,6 +43,14 @@ std::string cadenaUri(std::string_view uri);
 /// zlib stream of `datos` (stb_image_write's encoder), or nullopt on failure.
 std::optional<std::string> comprimir(std::string_view datos);
 
+/// zlib stream of `datos` made fast (deflate.cpp): for image pixels, where
+/// stb's encoder is slow on long runs.
+std::string comprimirRapido(std::string_view datos);
+
+/// The bytes of a zlib stream (stb_image's decoder), or nullopt when it is
+/// not one.
+std::optional<std::string> descomprimir(std::string_view zlib);
+
 struct Imagen {
   int ancho = 0, alto = 0;
   std::string espacioColor;            // "/DeviceRGB", "/DeviceGray", "/DeviceCMYK"

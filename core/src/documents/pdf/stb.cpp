@@ -131,6 +131,16 @@ std::optional<std::string> comprimir(std::string_view datos) {
   return resultado;
 }
 
+std::optional<std::string> descomprimir(std::string_view zlib) {
+  if (!cabe(zlib)) return std::nullopt;
+  int largo = 0;
+  char* salida = stbi_zlib_decode_malloc(zlib.data(), static_cast<int>(zlib.size()), &largo);
+  if (salida == nullptr) return std::nullopt;
+  std::string resultado(salida, static_cast<std::size_t>(largo));
+  STBI_FREE(salida);
+  return resultado;
+}
+
 std::optional<ImageSize> stbTamanoPng(std::string_view bytes) {
   if (!cabe(bytes)) return std::nullopt;
   int ancho = 0, alto = 0, canales = 0;

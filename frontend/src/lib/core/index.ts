@@ -14,3 +14,6 @@ export * from './liquidacion';
 export * from './validador';
 export * from './calendario';
 export * from './limites';
+export * from './emisor';
+export * from './proforma';
+export * from './recibo';
