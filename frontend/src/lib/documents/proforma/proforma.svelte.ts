@@ -1,0 +1,155 @@
+/**
+ * The proforma screen's state: the business block (from the issuer profile),
+ * client, items, VAT switch, number, notes and signature; the live totals; the
+ * document actions, each writing the business block back as the profile first.
+ *
+ *   const pantalla = new PantallaProforma();
+ *   pantalla.form.items[0].precio = 10;   pantalla.totales updates at once
+ *   pantalla.agregarItem();  pantalla.quitarItem(0);
+ */
+import {
+	copiaEmisor,
+	fechaHoy,
+	leerNumero,
+	nombreArchivo,
+	numeroSugeridoProforma,
+	pdfProforma,
+	tasas,
+	textoDinero,
+	totalesProforma
+} from '$lib/core';
+import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
+import { camposDelEmisor, emisorVacio, guardarEmisor, type BloqueEmisor } from '$lib/platform/emisor';
+import type { ModoEntrega } from '$lib/platform/entrega';
+import { leerLista, listas } from '$lib/platform/registros';
+
+export interface ItemProforma {
+	descripcion: string;
+	/** Numbers, '' once erased. */
+	cantidad: number | string;
+	precio: number | string;
+}
+
+export interface ClienteProforma extends Record<string, unknown> {
+	nombre: string;
+	identificacion: string;
+	/** Only a hand-off fills it; nothing prints it. */
+	direccion: string;
+}
+
+export interface FormularioProforma extends Record<string, unknown> {
+	fecha: string;
+	numero: string;
+	notas: string;
+	emisor: BloqueEmisor;
+	cliente: ClienteProforma;
+	items: ItemProforma[];
+	conIva: boolean;
+	firma: string;
+}
+
+export const itemVacio = (): ItemProforma => ({ descripcion: '', cantidad: 1, precio: 0 });
+
+const clienteVacio = (): ClienteProforma => ({ nombre: '', identificacion: '', direccion: '' });
+
+/** What the screen starts from: the business block, the number and the date of its opening. */
+interface Apertura {
+	emisor: BloqueEmisor;
+	numero: string;
+	fecha: string;
+}
+
+function formularioProforma({ emisor, numero, fecha }: Apertura): FormularioProforma {
+	return {
+		fecha,
+		numero,
+		notas: '',
+		emisor: { ...emisor },
+		cliente: clienteVacio(),
+		items: [itemVacio()],
+		conIva: true,
+		firma: ''
+	};
+}
+
+/** The next number from the proformas stored now. */
+function sugerirNumero(): string {
+	return numeroSugeridoProforma(leerLista(listas.proformas));
+}
+
+/** The record: its fields in order, the business block without its logo. */
+export function registroProforma(form: FormularioProforma, id: string) {
+	const { fecha, numero, notas, emisor, cliente, items, conIva, firma } = form;
+	return { id, fecha, numero, notas, emisor: copiaEmisor(emisor), cliente, items, conIva, firma };
+}
+
+const lleno = (texto: unknown) => typeof texto === 'string' && texto.trim() !== '';
+
+/** "P-0004, Ferretería Díaz, $ 23.06", as a full list names it. */
+export function describirProforma(registro: Record<string, unknown>): string {
+	const cliente = (registro.cliente ?? {}) as Record<string, unknown>;
+	const items = Array.isArray(registro.items) ? (registro.items as ItemProforma[]) : [];
+	const { total } = totalesProforma(items, registro.conIva === true, tasas().iva);
+	const numero = lleno(registro.numero) ? String(registro.numero) : '—';
+	const nombre = lleno(cliente.nombre) ? String(cliente.nombre) : '—';
+	return `${numero}, ${nombre}, ${textoDinero(total)}`;
+}
+
+export class PantallaProforma extends PantallaDocumento<FormularioProforma> {
+	/** The legal VAT rate in force, in percent. */
+	readonly tasaIva = tasas().iva;
+	readonly totales = $derived(totalesProforma(this.form.items, this.form.conIva, this.tasaIva));
+
+	constructor() {
+		// Read once, as the screen opens and before any hand-off.
+		const delPerfil = camposDelEmisor('proforma').emisor;
+		const apertura: Apertura = {
+			emisor: { ...emisorVacio(), ...(esObjeto(delPerfil) ? delPerfil : {}) },
+			numero: sugerirNumero(),
+			fecha: fechaHoy()
+		};
+		super({
+			tool: 'proforma',
+			lista: listas.proformas,
+			formularioInicial: () => formularioProforma(apertura),
+			// The business block and the date stay; the number is suggested again.
+			formularioLimpio: (actual) => {
+				apertura.numero = sugerirNumero();
+				return { ...formularioProforma(apertura), emisor: actual.emisor, fecha: actual.fecha };
+			},
+			registro: registroProforma,
+			alActuar: (form) => guardarEmisor(form.emisor),
+			tituloGuardado: 'Proforma guardada',
+			nombreArchivo: nombreArchivo('proforma'),
+			describir: describirProforma
+		});
+	}
+
+	get listo(): boolean {
+		const { emisor, items } = this.form;
+		return (
+			lleno(emisor.nombre) && items.some((i) => lleno(i.descripcion) && leerNumero(i.precio) > 0)
+		);
+	}
+
+	agregarItem = (): void => {
+		this.form.items.push(itemVacio());
+	};
+
+	/** Removes row `indice`; the list never stays empty. */
+	quitarItem = (indice: number): void => {
+		this.form.items.splice(indice, 1);
+		if (this.form.items.length === 0) this.form.items.push(itemVacio());
+	};
+
+	protected documento(modo: ModoEntrega): Uint8Array | null {
+		const form = $state.snapshot(this.form) as FormularioProforma;
+		// The document carries the logo; the record does not.
+		const proforma = { ...registroProforma(form, ''), emisor: form.emisor };
+		return pdfProforma(proforma, this.tasaIva, modo);
+	}
+}
+
+function esObjeto(valor: unknown): valor is Record<string, unknown> {
+	return typeof valor === 'object' && valor !== null && !Array.isArray(valor);
+}

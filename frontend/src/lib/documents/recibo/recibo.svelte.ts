@@ -1,0 +1,71 @@
+/**
+ * The receipt screen's state: the form with its defaults (the issuer's name from
+ * the profile), the amount as the preview and the PDF read it, and the
+ * document actions every document screen shares.
+ *
+ *   const pantalla = new PantallaRecibo();
+ *   pantalla.form.monto = 1250.5;    pantalla.palabras → 'mil doscientos cincuenta con 50/100 dólares'
+ *   pantalla.entregar('descargar');  saves silently, then the PDF
+ */
+import { fechaHoy, leerNumero, montoEnLetras, nombreArchivo, pdfRecibo, textoDinero } from '$lib/core';
+import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
+import { camposDelEmisor } from '$lib/platform/emisor';
+import type { ModoEntrega } from '$lib/platform/entrega';
+import { listas } from '$lib/platform/registros';
+
+/** The form, saved field for field; a hand-off may add members of its own. */
+export interface FormularioRecibo extends Record<string, unknown> {
+	/** Who issues the receipt and receives the money: a name. */
+	emisor: string;
+	recibiDe: string;
+	/** A number, '' once erased; a hand-off may bring text ("25.50"). */
+	monto: number | string;
+	concepto: string;
+	fecha: string;
+	/** '' or the PNG data URL of the drawn signature. */
+	firma: string;
+}
+
+export function formularioRecibo(hoy: string = fechaHoy()): FormularioRecibo {
+	return { emisor: '', recibiDe: '', monto: 0, concepto: '', fecha: hoy, firma: '' };
+}
+
+const lleno = (texto: unknown) => typeof texto === 'string' && texto.trim() !== '';
+
+/** "Juan Pérez, $ 50.00, 2026-07-08", as a full list names it. */
+export function describirRecibo(registro: Record<string, unknown>): string {
+	const texto = (valor: unknown) => (lleno(valor) ? String(valor) : '—');
+	const monto = textoDinero(registro.monto as number | string);
+	return `${texto(registro.recibiDe)}, ${monto}, ${texto(registro.fecha)}`;
+}
+
+export class PantallaRecibo extends PantallaDocumento<FormularioRecibo> {
+	readonly monto = $derived(leerNumero(this.form.monto));
+	/** The amount in words, or '—' while there is no amount. */
+	readonly palabras = $derived(this.monto > 0 ? montoEnLetras(this.monto) : '—');
+
+	constructor() {
+		// Read once, as the screen opens and before any hand-off.
+		const delPerfil = camposDelEmisor('recibo');
+		const inicial = (): FormularioRecibo => ({ ...formularioRecibo(), ...delPerfil });
+		super({
+			tool: 'recibo',
+			lista: listas.recibos,
+			formularioInicial: inicial,
+			// The issuer stays: it is the same person for the next receipt.
+			formularioLimpio: (actual) => ({ ...formularioRecibo(), emisor: actual.emisor }),
+			tituloGuardado: 'Recibo guardado',
+			nombreArchivo: nombreArchivo('recibo'),
+			describir: describirRecibo
+		});
+	}
+
+	get listo(): boolean {
+		const f = this.form;
+		return lleno(f.emisor) && lleno(f.recibiDe) && lleno(f.concepto) && this.monto > 0;
+	}
+
+	protected documento(modo: ModoEntrega): Uint8Array | null {
+		return pdfRecibo($state.snapshot(this.form), modo);
+	}
+}
