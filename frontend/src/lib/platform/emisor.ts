@@ -44,7 +44,8 @@ export function guardarEmisor(bloque: BloqueEmisor): ResultadoEscritura {
 		avisar({
 			...fallo,
 			titulo: 'No se guardaron tus datos de emisor',
-			descripcion: `${fallo.descripcion ?? ''} El documento sigue con los datos de esta pantalla.`.trim()
+			descripcion:
+				`${fallo.descripcion ?? ''} El documento sigue con los datos de esta pantalla.`.trim()
 		});
 	}
 	return resultado;

@@ -10,10 +10,16 @@ export type LogoLeido = { ok: true; dataUrl: string } | { ok: false; mensaje: st
 
 const noSeLeyo = 'No se pudo leer el archivo. Prueba con otra imagen PNG o JPG.';
 
+// Far above any logo the core takes: a huge file is judged from its first
+// bytes (type, then size) instead of being read whole into memory.
+const maxLeido_bytes = 8 * 1024 * 1024;
+
 export async function leerLogo(archivo: Blob): Promise<LogoLeido> {
 	let dataUrl: string;
 	try {
-		dataUrl = await leerComoDataUrl(archivo);
+		const parte =
+			archivo.size > maxLeido_bytes ? archivo.slice(0, maxLeido_bytes + 1, archivo.type) : archivo;
+		dataUrl = await leerComoDataUrl(parte);
 	} catch {
 		return { ok: false, mensaje: noSeLeyo };
 	}

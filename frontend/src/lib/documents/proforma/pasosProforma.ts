@@ -67,8 +67,7 @@ export const pasosProforma: readonly PasoGuia[] = [
 		element: '[data-guia="asistente"]',
 		popover: {
 			title: 'Asistente',
-			description:
-				'Si no quieres llenar a mano, cuéntale qué vendes y él arma la proforma por ti.',
+			description: 'Si no quieres llenar a mano, cuéntale qué vendes y él arma la proforma por ti.',
 			side: 'left',
 			align: 'end'
 		}

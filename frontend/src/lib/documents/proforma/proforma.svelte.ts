@@ -19,7 +19,12 @@ import {
 	totalesProforma
 } from '$lib/core';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
-import { camposDelEmisor, emisorVacio, guardarEmisor, type BloqueEmisor } from '$lib/platform/emisor';
+import {
+	camposDelEmisor,
+	emisorVacio,
+	guardarEmisor,
+	type BloqueEmisor
+} from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
 import { leerLista, listas } from '$lib/platform/registros';
 

@@ -7,7 +7,14 @@
  *   pantalla.form.monto = 1250.5;    pantalla.palabras → 'mil doscientos cincuenta con 50/100 dólares'
  *   pantalla.entregar('descargar');  saves silently, then the PDF
  */
-import { fechaHoy, leerNumero, montoEnLetras, nombreArchivo, pdfRecibo, textoDinero } from '$lib/core';
+import {
+	fechaHoy,
+	leerNumero,
+	montoEnLetras,
+	nombreArchivo,
+	pdfRecibo,
+	textoDinero
+} from '$lib/core';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
