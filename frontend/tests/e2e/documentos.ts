@@ -18,22 +18,30 @@ export async function abrirDocumento(page: Page, ruta: string, antes?: () => voi
 	await abrir(page, ruta);
 }
 
-/** Leaves a hand-off on the home screen, then opens the tool through the menus. */
+/**
+ * Leaves a hand-off on the home screen, as the assistant would, then opens the
+ * tool through the menus. The tool's screen is visited first so that the
+ * hand-off's module is loaded, as it is wherever the assistant runs.
+ */
 export async function abrirConHandoff(
 	page: Page,
-	tool: string,
+	ruta: string,
 	menu: string,
 	campos: Record<string, unknown>,
 	antes?: () => void
 ) {
-	await abrirDocumento(page, '/', antes);
-	await page.evaluate(({ tool, campos }) => window.__ventolaPrefill?.dejar(tool, campos), {
+	const tool = ruta.slice(1);
+	await abrirDocumento(page, ruta, antes);
+	await page.getByRole('link', { name: 'Ventola' }).first().click();
+	await expect(page).toHaveURL(/\/$/);
+	await page.evaluate(({ tool, campos }) => window.__ventolaPrefill!.dejar(tool, campos), {
 		tool,
 		campos
 	});
 	const cabecera = page.getByRole('banner');
 	await cabecera.getByRole('button', { name: 'Documentos' }).click();
 	await cabecera.getByRole('link', { name: menu, exact: true }).click();
+	await expect(page).toHaveURL(new RegExp(`${ruta}/?$`));
 	await expect.poll(() => page.evaluate(() => window.__ventolaPrefill?.pendiente())).toBeNull();
 }
 

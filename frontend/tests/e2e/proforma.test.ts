@@ -188,7 +188,7 @@ test.describe('proforma screen', () => {
 		await expect(logo).toHaveAttribute('src', antes!);
 
 		// "Quitar" empties it, and the same file can be chosen again.
-		await page.getByRole('button', { name: 'Quitar' }).click();
+		await page.getByRole('button', { name: 'Quitar', exact: true }).click();
 		await expect(logo).toHaveCount(0);
 		await subirLogo(page, 'logo.png');
 		await expect(logo).toHaveAttribute('src', antes!);
@@ -244,7 +244,7 @@ test.describe('proforma screen', () => {
 	test('a hand-off opens the screen filled in, over the profile', async ({ page }) => {
 		await abrirConHandoff(
 			page,
-			'proforma',
+			'/proforma',
 			'Proforma',
 			{
 				emisor: { telefono: '02 222 3333' },

@@ -125,7 +125,7 @@ test.describe('receipt screen', () => {
 	test('a hand-off opens the screen filled in, its issuer over the profile', async ({ page }) => {
 		await abrirConHandoff(
 			page,
-			'recibo',
+			'/recibo',
 			'Recibo',
 			{ emisor: 'Luis Mora', recibiDe: 'Ana Ruiz', monto: '25.50', concepto: 'Abono' },
 			() => localStorage.setItem('ventola:emisor', JSON.stringify({ nombre: 'Ferretería Díaz' }))
