@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { readFile } from 'node:fs/promises';
 import { fileURLToPath } from 'node:url';
 import {
 	abrirConHandoff,
@@ -178,14 +179,35 @@ test.describe('proforma screen', () => {
 		await expect(page.getByLabel('Descripción del ítem 1')).toHaveValue('');
 	});
 
-	test('a file that is no usable image leaves the logo in place', async ({ page }) => {
+	test('a file that cannot be the logo gets a notice and leaves the logo in place', async ({
+		page
+	}) => {
+		const cabeceraPng = Buffer.from('89504e470d0a1a0a', 'hex');
+		const png = (name: string, buffer: Buffer) => ({ name, mimeType: 'image/png', buffer });
+		const malos = [
+			{ archivo: png('roto.png', await readFile(imagen('roto.png'))), motivo: 'dañada' },
+			{
+				archivo: { name: 'animado.gif', mimeType: 'image/gif', buffer: Buffer.from('GIF89a') },
+				motivo: 'PNG o JPG'
+			},
+			// Over the size the profile takes, and far over what is worth reading whole.
+			...[600 * 1024, 9 * 1024 * 1024].map((bytes) => ({
+				archivo: png(`enorme-${bytes}.png`, Buffer.concat([cabeceraPng, Buffer.alloc(bytes)])),
+				motivo: '500 KB'
+			}))
+		];
 		await abrirDocumento(page, '/proforma');
 		await subirLogo(page, 'logo.png');
 		const logo = page.getByRole('img', { name: 'Logo del negocio' });
 		const antes = await logo.getAttribute('src');
-		await subirLogo(page, 'roto.png');
-		await expect(avisos(page)).toContainText('No se pudo usar esa imagen');
-		await expect(logo).toHaveAttribute('src', antes!);
+		for (const { archivo, motivo } of malos) {
+			const selector = page.waitForEvent('filechooser');
+			await page.getByRole('button', { name: 'Subir logo' }).click();
+			await (await selector).setFiles(archivo);
+			const aviso = avisos(page).filter({ hasText: 'No se pudo usar esa imagen' });
+			await expect(aviso.filter({ hasText: motivo }), archivo.name).toHaveCount(1);
+			await expect(logo).toHaveAttribute('src', antes!);
+		}
 
 		// "Quitar" empties it, and the same file can be chosen again.
 		await page.getByRole('button', { name: 'Quitar', exact: true }).click();
