@@ -84,7 +84,9 @@ try {
 	await page.getByLabel('Nombre o razón social').fill('Ferretería Díaz');
 	for (let i = 1; i <= 10; i++) {
 		if (i > 1) await page.getByRole('button', { name: 'Agregar' }).click();
-		await page.getByLabel(`Descripción del ítem ${i}`, { exact: true }).fill(`Artículo número ${i}`);
+		await page
+			.getByLabel(`Descripción del ítem ${i}`, { exact: true })
+			.fill(`Artículo número ${i}`);
 		await page.getByLabel(`Cantidad del ítem ${i}`, { exact: true }).fill(String(i));
 		await page.getByLabel(`Precio del ítem ${i}`, { exact: true }).fill(`${i},25`);
 	}
