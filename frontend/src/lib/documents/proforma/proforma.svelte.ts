@@ -123,6 +123,7 @@ export class PantallaProforma extends PantallaDocumento<FormularioProforma> {
 				return { ...formularioProforma(apertura), emisor: actual.emisor, fecha: actual.fecha };
 			},
 			registro: registroProforma,
+			normalizar: normalizarProforma,
 			alActuar: (form) => guardarEmisor(form.emisor),
 			tituloGuardado: 'Proforma guardada',
 			nombreArchivo: nombreArchivo('proforma'),
@@ -153,6 +154,34 @@ export class PantallaProforma extends PantallaDocumento<FormularioProforma> {
 		const proforma = { ...registroProforma(form, ''), emisor: form.emisor };
 		return pdfProforma(proforma, this.tasaIva, modo);
 	}
+}
+
+const texto = (valor: unknown) => (typeof valor === 'string' ? valor : '');
+const numero = (valor: unknown, defecto: number) =>
+	typeof valor === 'number' || typeof valor === 'string' ? valor : defecto;
+
+/** Every member in the type the screen edits: texts, item numbers, a yes/no, a non-empty list. */
+export function normalizarProforma(form: FormularioProforma): FormularioProforma {
+	const bloque = (valor: unknown, vacio: object) => {
+		const dado = esObjeto(valor) ? valor : {};
+		return { ...dado, ...Object.fromEntries(Object.keys(vacio).map((k) => [k, texto(dado[k])])) };
+	};
+	const items = (Array.isArray(form.items) ? form.items : []).filter(esObjeto).map((i) => ({
+		descripcion: texto(i.descripcion),
+		cantidad: numero(i.cantidad, 1),
+		precio: numero(i.precio, 0)
+	}));
+	return {
+		...form,
+		fecha: texto(form.fecha),
+		numero: texto(form.numero),
+		notas: texto(form.notas),
+		emisor: bloque(form.emisor, emisorVacio()) as BloqueEmisor,
+		cliente: bloque(form.cliente, clienteVacio()) as ClienteProforma,
+		items: items.length > 0 ? items : [itemVacio()],
+		conIva: form.conIva !== false,
+		firma: texto(form.firma)
+	};
 }
 
 function esObjeto(valor: unknown): valor is Record<string, unknown> {

@@ -37,6 +37,21 @@ export function formularioRecibo(hoy: string = fechaHoy()): FormularioRecibo {
 	return { emisor: '', recibiDe: '', monto: 0, concepto: '', fecha: hoy, firma: '' };
 }
 
+/** Every field in the type the screen edits, whatever an altered store made of it. */
+export function normalizarRecibo(form: FormularioRecibo): FormularioRecibo {
+	const texto = (valor: unknown) => (typeof valor === 'string' ? valor : '');
+	const { emisor, recibiDe, monto, concepto, fecha, firma } = form;
+	return {
+		...form,
+		emisor: texto(emisor),
+		recibiDe: texto(recibiDe),
+		monto: typeof monto === 'number' || typeof monto === 'string' ? monto : 0,
+		concepto: texto(concepto),
+		fecha: texto(fecha),
+		firma: texto(firma)
+	};
+}
+
 const lleno = (texto: unknown) => typeof texto === 'string' && texto.trim() !== '';
 
 /** "Juan Pérez, $ 50.00, 2026-07-08", as a full list names it. */
@@ -61,6 +76,7 @@ export class PantallaRecibo extends PantallaDocumento<FormularioRecibo> {
 			formularioInicial: inicial,
 			// The issuer stays: it is the same person for the next receipt.
 			formularioLimpio: (actual) => ({ ...formularioRecibo(), emisor: actual.emisor }),
+			normalizar: normalizarRecibo,
 			tituloGuardado: 'Recibo guardado',
 			nombreArchivo: nombreArchivo('recibo'),
 			describir: describirRecibo

@@ -56,6 +56,8 @@ export interface DefinicionDocumento<F extends Formulario> {
 	 * write); a notice of its own when it fails, and the action goes on.
 	 */
 	alActuar?: (form: F) => void;
+	/** A draft brought back in the form's own shape, whatever an altered store made of it. */
+	normalizar?: (form: F) => F;
 }
 
 export abstract class PantallaDocumento<F extends Formulario> {
@@ -186,7 +188,8 @@ export abstract class PantallaDocumento<F extends Formulario> {
 		if (!borrador) return;
 		this.#hayBorrador = true;
 		this.#id.retomar(borrador.id);
-		this.form = { ...this.#def.formularioInicial(), ...borrador.form };
+		const form = { ...this.#def.formularioInicial(), ...borrador.form } as F;
+		this.form = this.#def.normalizar?.(form) ?? form;
 		avisar({
 			titulo: 'Borrador recuperado',
 			descripcion: 'Sigue donde lo dejaste.',
