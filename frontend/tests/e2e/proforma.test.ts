@@ -297,4 +297,27 @@ test.describe('proforma screen', () => {
 		await expect(page.getByRole('switch', { name: 'Incluir IVA (15%)' })).toBeChecked();
 		await expect(vista(page).locator('[data-total]')).toHaveText('$ 235.75');
 	});
+
+	test('a draft mangled by an altered store opens as a usable form', async ({ page }) => {
+		await abrirDocumento(page, '/proforma', () =>
+			localStorage.setItem(
+				'ventola:borrador:proforma',
+				JSON.stringify({
+					form: { emisor: 'Taller', cliente: null, items: 'x', conIva: 'no', notas: 7, firma: {} },
+					id: ''
+				})
+			)
+		);
+		await expect(avisos(page)).toContainText('Borrador recuperado');
+		await expect(page.getByLabel('Nombre o razón social')).toHaveValue('');
+		await expect(page.getByLabel('Descripción del ítem 1')).toHaveValue('');
+		await expect(page.getByLabel('Cantidad del ítem 1')).toHaveValue('1');
+		await expect(page.getByRole('switch', { name: 'Incluir IVA (15%)' })).toBeChecked();
+		await llenar(page, {
+			'Nombre o razón social': 'Taller Díaz',
+			'Descripción del ítem 1': 'Pintura',
+			'Precio del ítem 1': '4'
+		});
+		await expect(vista(page).locator('[data-total]')).toHaveText('$ 4.60');
+	});
 });

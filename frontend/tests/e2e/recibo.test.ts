@@ -140,4 +140,18 @@ test.describe('receipt screen', () => {
 		const texto = await textoPdf(await descargar(page, 'recibo-ventola.pdf'));
 		expect(texto).toContain('$ 25.50 (veinticinco con 50/100 dólares)');
 	});
+
+	test('a draft mangled by an altered store opens as a usable form', async ({ page }) => {
+		await abrirDocumento(page, '/recibo', () =>
+			localStorage.setItem(
+				'ventola:borrador:recibo',
+				JSON.stringify({ form: { recibiDe: { a: 1 }, monto: null, concepto: 3 }, id: '' })
+			)
+		);
+		await expect(avisos(page)).toContainText('Borrador recuperado');
+		await expect(page.getByLabel('Recibí de')).toHaveValue('');
+		await expect(vista(page).locator('[data-monto]')).toHaveText('$ 0.00');
+		await llenar(page, ejemplo);
+		await expect(vista(page)).toContainText('Recibí de Juan Pérez la cantidad de $ 1250.50');
+	});
 });
