@@ -1,8 +1,8 @@
 // Keystroke in an item's price to the painted preview on the proforma screen,
 // in Debian's chromium against the built site, next to a baseline measured the
 // same way in the same browser: a bare page whose input only copies its value
-// into a text. The proforma holds ten items, a logo and a signature, as a
-// full one would; each keystroke in the first item's price ("1", then
+// into a text. The proforma holds ten items, a signature and a logo of about
+// 300 KB (a photo-like image that does not compress), as a full one would; each keystroke in the first item's price ("1", then
 // Backspace) changes the preview's total; the time runs from the key event to
 // the first frame presented after the total's text changed (a task queued from
 // requestAnimationFrame runs once that frame has been painted).
@@ -10,6 +10,7 @@
 //   npm run build && node bench/tecla-proforma.mjs [keystrokes]
 
 import { spawn } from 'node:child_process';
+import { deflateSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
 
@@ -21,6 +22,43 @@ const servidor = spawn(
 	{ stdio: ['ignore', 'pipe', 'inherit'] }
 );
 await new Promise((listo) => servidor.stdout.once('data', listo));
+
+/** A lado × lado RGB PNG of noise: about 3 × lado² bytes, as a photo logo weighs. */
+function pngRuido(lado) {
+	const fila = 1 + lado * 3;
+	const crudo = Buffer.alloc(fila * lado);
+	let semilla = 12345;
+	for (let i = 0; i < crudo.length; i++) {
+		semilla = (semilla * 1103515245 + 12345) >>> 0;
+		crudo[i] = i % fila === 0 ? 0 : semilla >>> 24;
+	}
+	const crc = (datos) => {
+		let c = ~0;
+		for (const b of datos) {
+			c ^= b;
+			for (let k = 0; k < 8; k++) c = (c >>> 1) ^ (0xedb88320 & -(c & 1));
+		}
+		return ~c >>> 0;
+	};
+	const trozo = (tipo, datos) => {
+		const largo = Buffer.alloc(4);
+		largo.writeUInt32BE(datos.length);
+		const cuerpo = Buffer.concat([Buffer.from(tipo, 'latin1'), datos]);
+		const suma = Buffer.alloc(4);
+		suma.writeUInt32BE(crc(cuerpo));
+		return Buffer.concat([largo, cuerpo, suma]);
+	};
+	const cabecera = Buffer.alloc(13);
+	cabecera.writeUInt32BE(lado, 0);
+	cabecera.writeUInt32BE(lado, 4);
+	cabecera.set([8, 2, 0, 0, 0], 8);
+	return Buffer.concat([
+		Buffer.from('89504e470d0a1a0a', 'hex'),
+		trozo('IHDR', cabecera),
+		trozo('IDAT', deflateSync(crudo)),
+		trozo('IEND', Buffer.alloc(0))
+	]);
+}
 
 // Runs in the page: records key-to-paint for every change of `selector`'s text.
 function instalarMedicion(selector) {
@@ -77,10 +115,11 @@ try {
 	const page = await contexto.newPage();
 	await page.addInitScript(() => localStorage.setItem('ventola:tour-visto', '1'));
 	await page.goto(`http://127.0.0.1:${puerto}/proforma`);
-	const logo = fileURLToPath(new URL('../tests/e2e/imagenes/logo.png', import.meta.url));
 	const selector = page.waitForEvent('filechooser');
 	await page.getByRole('button', { name: 'Subir logo' }).click();
-	await (await selector).setFiles(logo);
+	await (
+		await selector
+	).setFiles({ name: 'logo.png', mimeType: 'image/png', buffer: pngRuido(320) });
 	await page.getByLabel('Nombre o razón social').fill('Ferretería Díaz');
 	for (let i = 1; i <= 10; i++) {
 		if (i > 1) await page.getByRole('button', { name: 'Agregar' }).click();
@@ -90,6 +129,7 @@ try {
 		await page.getByLabel(`Cantidad del ítem ${i}`, { exact: true }).fill(String(i));
 		await page.getByLabel(`Precio del ítem ${i}`, { exact: true }).fill(`${i},25`);
 	}
+	await page.getByRole('img', { name: 'Logo del negocio' }).waitFor();
 	const pad = await page.getByRole('img', { name: /^Firma autorizada/ }).boundingBox();
 	await page.mouse.move(pad.x + 30, pad.y + 60);
 	await page.mouse.down();
