@@ -42,11 +42,10 @@ test.describe('receipt screen', () => {
 
 		await llenar(page, ejemplo);
 		await expect(page.getByText(pendiente)).toHaveCount(0);
+		// The preview capitalises every word; the PDF writes them in lower case.
 		await expect(vista(page)).toContainText(
-			'Recibí de Juan Pérez la cantidad de $ 1250.50 (mil doscientos cincuenta con 50/100 dólares)'
+			'Recibí de Juan Pérez la cantidad de $ 1250.50 (Mil Doscientos Cincuenta Con 50/100 Dólares)'
 		);
-		// Shown with every word capitalised, held as the core wrote it.
-		await expect(vista(page).locator('[data-palabras]')).toHaveCSS('text-transform', 'capitalize');
 		await expect(vista(page)).toContainText('Por concepto de: Arreglo de pantalla');
 		await expect(vista(page)).toContainText('Taller Díaz');
 
@@ -135,7 +134,7 @@ test.describe('receipt screen', () => {
 		await expect(page.getByLabel('Recibí de')).toHaveValue('Ana Ruiz');
 		await expect(page.getByLabel('Monto (USD)')).toHaveValue('25.50');
 		await expect(vista(page)).toContainText(
-			'Recibí de Ana Ruiz la cantidad de $ 25.50 (veinticinco con 50/100 dólares)'
+			'Recibí de Ana Ruiz la cantidad de $ 25.50 (Veinticinco Con 50/100 Dólares)'
 		);
 		const texto = await textoPdf(await descargar(page, 'recibo-ventola.pdf'));
 		expect(texto).toContain('$ 25.50 (veinticinco con 50/100 dólares)');

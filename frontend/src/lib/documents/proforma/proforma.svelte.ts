@@ -8,14 +8,14 @@
  *   pantalla.agregarItem();  pantalla.quitarItem(0);
  */
 import {
-	copiaEmisor,
 	fechaHoy,
-	leerNumero,
 	nombreArchivo,
 	numeroSugeridoProforma,
 	pdfProforma,
+	registroProforma,
 	tasas,
 	textoDinero,
+	textosProforma,
 	totalesProforma
 } from '$lib/core';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
@@ -82,12 +82,6 @@ function sugerirNumero(): string {
 	return numeroSugeridoProforma(leerLista(listas.proformas));
 }
 
-/** The record: its fields in order, the business block without its logo. */
-export function registroProforma(form: FormularioProforma, id: string) {
-	const { fecha, numero, notas, emisor, cliente, items, conIva, firma } = form;
-	return { id, fecha, numero, notas, emisor: copiaEmisor(emisor), cliente, items, conIva, firma };
-}
-
 const lleno = (texto: unknown) => typeof texto === 'string' && texto.trim() !== '';
 
 /** "P-0004, Ferretería Díaz, $ 23.06", as a full list names it. */
@@ -103,7 +97,8 @@ export function describirProforma(registro: Record<string, unknown>): string {
 export class PantallaProforma extends PantallaDocumento<FormularioProforma> {
 	/** The legal VAT rate in force, in percent. */
 	readonly tasaIva = tasas().iva;
-	readonly totales = $derived(totalesProforma(this.form.items, this.form.conIva, this.tasaIva));
+	/** What the preview prints, the totals included, and whether it is ready. */
+	readonly textos = $derived(textosProforma(this.form, this.tasaIva));
 
 	constructor() {
 		// Read once, as the screen opens and before any hand-off.
@@ -132,10 +127,7 @@ export class PantallaProforma extends PantallaDocumento<FormularioProforma> {
 	}
 
 	get listo(): boolean {
-		const { emisor, items } = this.form;
-		return (
-			lleno(emisor.nombre) && items.some((i) => lleno(i.descripcion) && leerNumero(i.precio) > 0)
-		);
+		return this.textos.lista;
 	}
 
 	agregarItem = (): void => {
@@ -148,11 +140,9 @@ export class PantallaProforma extends PantallaDocumento<FormularioProforma> {
 		if (this.form.items.length === 0) this.form.items.push(itemVacio());
 	};
 
+	/** The form as the document takes it: the business block with its logo, which the record drops. */
 	protected documento(modo: ModoEntrega): Uint8Array | null {
-		const form = $state.snapshot(this.form) as FormularioProforma;
-		// The document carries the logo; the record does not.
-		const proforma = { ...registroProforma(form, ''), emisor: form.emisor };
-		return pdfProforma(proforma, this.tasaIva, modo);
+		return pdfProforma($state.snapshot(this.form), this.tasaIva, modo);
 	}
 }
 

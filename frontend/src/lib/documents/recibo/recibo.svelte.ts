@@ -1,20 +1,13 @@
 /**
  * The receipt screen's state: the form with its defaults (the issuer's name from
- * the profile), the amount as the preview and the PDF read it, and the
- * document actions every document screen shares.
+ * the profile), the preview's texts as the core writes them, and the document
+ * actions every document screen shares.
  *
  *   const pantalla = new PantallaRecibo();
- *   pantalla.form.monto = 1250.5;    pantalla.palabras → 'mil doscientos cincuenta con 50/100 dólares'
+ *   pantalla.form.monto = 1250.5;    pantalla.textos.palabras → 'mil doscientos cincuenta con 50/100 dólares'
  *   pantalla.entregar('descargar');  saves silently, then the PDF
  */
-import {
-	fechaHoy,
-	leerNumero,
-	montoEnLetras,
-	nombreArchivo,
-	pdfRecibo,
-	textoDinero
-} from '$lib/core';
+import { fechaHoy, nombreArchivo, pdfRecibo, registroRecibo, textosRecibo } from '$lib/core';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
@@ -52,19 +45,16 @@ export function normalizarRecibo(form: FormularioRecibo): FormularioRecibo {
 	};
 }
 
-const lleno = (texto: unknown) => typeof texto === 'string' && texto.trim() !== '';
-
 /** "Juan Pérez, $ 50.00, 2026-07-08", as a full list names it. */
 export function describirRecibo(registro: Record<string, unknown>): string {
-	const texto = (valor: unknown) => (lleno(valor) ? String(valor) : '—');
-	const monto = textoDinero(registro.monto as number | string);
-	return `${texto(registro.recibiDe)}, ${monto}, ${texto(registro.fecha)}`;
+	const { recibiDe, monto } = textosRecibo(registro);
+	const fecha = typeof registro.fecha === 'string' && registro.fecha !== '' ? registro.fecha : '—';
+	return `${recibiDe}, ${monto}, ${fecha}`;
 }
 
 export class PantallaRecibo extends PantallaDocumento<FormularioRecibo> {
-	readonly monto = $derived(leerNumero(this.form.monto));
-	/** The amount in words, or '—' while there is no amount. */
-	readonly palabras = $derived(this.monto > 0 ? montoEnLetras(this.monto) : '—');
+	/** What the preview prints, the amount in words included, and whether it is ready. */
+	readonly textos = $derived(textosRecibo(this.form));
 
 	constructor() {
 		// Read once, as the screen opens and before any hand-off.
@@ -76,6 +66,7 @@ export class PantallaRecibo extends PantallaDocumento<FormularioRecibo> {
 			formularioInicial: inicial,
 			// The issuer stays: it is the same person for the next receipt.
 			formularioLimpio: (actual) => ({ ...formularioRecibo(), emisor: actual.emisor }),
+			registro: registroRecibo,
 			normalizar: normalizarRecibo,
 			tituloGuardado: 'Recibo guardado',
 			nombreArchivo: nombreArchivo('recibo'),
@@ -84,8 +75,7 @@ export class PantallaRecibo extends PantallaDocumento<FormularioRecibo> {
 	}
 
 	get listo(): boolean {
-		const f = this.form;
-		return lleno(f.emisor) && lleno(f.recibiDe) && lleno(f.concepto) && this.monto > 0;
+		return this.textos.listo;
 	}
 
 	protected documento(modo: ModoEntrega): Uint8Array | null {

@@ -47,8 +47,11 @@ export interface DefinicionDocumento<F extends Formulario> {
 	nombreArchivo: string;
 	/** A saved record in a few words, to say which one a full list would lose. */
 	describir: (registro: Formulario) => string;
-	/** The record saved from the form; the form's members followed by `id` without it. */
-	registro?: (form: F, id: string) => Formulario;
+	/**
+	 * The record saved from the form (the form's members followed by `id` without
+	 * it); null when it cannot be made, and then nothing is saved.
+	 */
+	registro?: (form: F, id: string) => Formulario | null;
 	/** The form after "Limpiar", given the one being cleared; `formularioInicial()` without it. */
 	formularioLimpio?: (actual: F) => F;
 	/**
@@ -158,7 +161,16 @@ export abstract class PantallaDocumento<F extends Formulario> {
 		const { lista, describir } = this.#def;
 		const form = $state.snapshot(this.form) as F;
 		const id = this.#id.asegurar();
-		const registro = { ...(this.#def.registro?.(form, id) ?? form), id };
+		const hecho = this.#def.registro ? this.#def.registro(form, id) : { ...form, id };
+		if (hecho === null) {
+			avisar({
+				titulo: 'No se pudo guardar',
+				descripcion: 'Los datos de este formulario no se pudieron leer; no se guardó nada.',
+				color: 'error'
+			});
+			return null;
+		}
+		const registro = { ...hecho, id };
 		const descartados = registrosDescartados<Formulario>(lista, registro);
 		if (descartados.length > 0) {
 			const pregunta = { descartados: descartados.map(describir), total: leerLista(lista).length };
