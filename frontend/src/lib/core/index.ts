@@ -13,3 +13,6 @@ export * from './precio';
 export * from './liquidacion';
 export * from './validador';
 export * from './calendario';
+export * from './emisor';
+export * from './proforma';
+export * from './recibo';
