@@ -51,7 +51,7 @@ export interface DefinicionDocumento<F extends Formulario> {
 	 * The record saved from the form (the form's members followed by `id` without
 	 * it); null when it cannot be made, and then nothing is saved.
 	 */
-	registro?: (form: F, id: string) => Formulario | null;
+	registro?: (form: F, id: string) => object | null;
 	/** The form after "Limpiar", given the one being cleared; `formularioInicial()` without it. */
 	formularioLimpio?: (actual: F) => F;
 	/**
