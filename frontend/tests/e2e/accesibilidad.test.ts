@@ -81,6 +81,30 @@ const calculos: { pestana: string; campos: [string, string][]; resultado: string
 // States a screen reaches only through use, with colours of their own: the result
 // card, a notice, the tour's popover and the tool palette.
 const estados: Pantalla[] = [
+	{
+		nombre: 'Proforma llena, con su vista previa',
+		ruta: '/proforma',
+		preparar: async (page) => {
+			await page.getByLabel('Nombre o razón social').fill('Ferretería Díaz');
+			await page.getByLabel('RUC / Cédula').fill('1790012345001');
+			await page.getByLabel('Identificación').fill('1712345678');
+			await page.getByLabel('Descripción del ítem 1').fill('Martillo');
+			await page.getByLabel('Precio del ítem 1').fill('10');
+			await page.getByLabel('Notas / condiciones (opcional)').fill('Validez 15 días');
+			await expect(page.getByRole('button', { name: 'Guardar' })).toBeEnabled();
+		}
+	},
+	{
+		nombre: 'Recibo lleno, con su vista previa',
+		ruta: '/recibo',
+		preparar: async (page) => {
+			await page.getByLabel('Emisor (tú)').fill('Taller Díaz');
+			await page.getByLabel('Recibí de').fill('Juan Pérez');
+			await page.getByLabel('Monto (USD)').fill('1250,50');
+			await page.getByLabel('Por concepto de').fill('Arreglo de pantalla');
+			await expect(page.getByRole('button', { name: 'Guardar' })).toBeEnabled();
+		}
+	},
 	{ nombre: 'Liquidación con resultado', ruta: '/liquidacion', preparar: llenarLiquidacion },
 	{
 		nombre: 'Liquidación con aviso de guardado',

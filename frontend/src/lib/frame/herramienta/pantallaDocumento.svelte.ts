@@ -47,6 +47,20 @@ export interface DefinicionDocumento<F extends Formulario> {
 	nombreArchivo: string;
 	/** A saved record in a few words, to say which one a full list would lose. */
 	describir: (registro: Formulario) => string;
+	/**
+	 * The record saved from the form (the form's members followed by `id` without
+	 * it); null when it cannot be made, and then nothing is saved.
+	 */
+	registro?: (form: F, id: string) => object | null;
+	/** The form after "Limpiar", given the one being cleared; `formularioInicial()` without it. */
+	formularioLimpio?: (actual: F) => F;
+	/**
+	 * Runs first at every document action and "Guardar" (the issuer profile's
+	 * write); a notice of its own when it fails, and the action goes on.
+	 */
+	alActuar?: (form: F) => void;
+	/** A draft brought back in the form's own shape, whatever an altered store made of it. */
+	normalizar?: (form: F) => F;
 }
 
 export abstract class PantallaDocumento<F extends Formulario> {
@@ -90,6 +104,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 
 	// The actions are bound, so a screen can hand them to a button as they are.
 	guardar = async (): Promise<void> => {
+		this.#def.alActuar?.($state.snapshot(this.form) as F);
 		const resultado = await this.#guardarRegistro();
 		if (resultado !== null && avisarGuardado(resultado, this.#def.tituloGuardado)) {
 			this.#soltarBorrador();
@@ -102,6 +117,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	 */
 	entregar = (modo: ModoEntrega): void => {
 		if (!this.listo) return;
+		this.#def.alActuar?.($state.snapshot(this.form) as F);
 		void this.#guardarRegistro().then((resultado) => {
 			// The draft now needs the id the record was saved under.
 			if (resultado !== null && avisarSiNoGuardado(resultado) && this.#hayBorrador) {
@@ -114,7 +130,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	limpiar = (): void => {
 		const antes = $state.snapshot(this.form) as F;
 		const id = this.#id.actual;
-		this.#empezarDeNuevo();
+		this.#empezarDeNuevo(this.#def.formularioLimpio?.(antes));
 		avisar({
 			titulo: 'Formulario limpio',
 			descripcion: 'Lo próximo que guardes será un registro nuevo.',
@@ -131,8 +147,8 @@ export abstract class PantallaDocumento<F extends Formulario> {
 		});
 	};
 
-	#empezarDeNuevo(): void {
-		this.form = this.#def.formularioInicial();
+	#empezarDeNuevo(form: F = this.#def.formularioInicial()): void {
+		this.form = form;
 		this.#id.reiniciar();
 		this.#soltarBorrador();
 	}
@@ -143,7 +159,18 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	 */
 	async #guardarRegistro(): Promise<ResultadoEscritura | null> {
 		const { lista, describir } = this.#def;
-		const registro = { ...($state.snapshot(this.form) as F), id: this.#id.asegurar() };
+		const form = $state.snapshot(this.form) as F;
+		const id = this.#id.asegurar();
+		const hecho = this.#def.registro ? this.#def.registro(form, id) : { ...form, id };
+		if (hecho === null) {
+			avisar({
+				titulo: 'No se pudo guardar',
+				descripcion: 'Los datos de este formulario no se pudieron leer; no se guardó nada.',
+				color: 'error'
+			});
+			return null;
+		}
+		const registro = { ...hecho, id };
 		const descartados = registrosDescartados<Formulario>(lista, registro);
 		if (descartados.length > 0) {
 			const pregunta = { descartados: descartados.map(describir), total: leerLista(lista).length };
@@ -173,7 +200,8 @@ export abstract class PantallaDocumento<F extends Formulario> {
 		if (!borrador) return;
 		this.#hayBorrador = true;
 		this.#id.retomar(borrador.id);
-		this.form = { ...this.#def.formularioInicial(), ...borrador.form };
+		const form = { ...this.#def.formularioInicial(), ...borrador.form } as F;
+		this.form = this.#def.normalizar?.(form) ?? form;
 		avisar({
 			titulo: 'Borrador recuperado',
 			descripcion: 'Sigue donde lo dejaste.',

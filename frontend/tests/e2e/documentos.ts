@@ -1,0 +1,77 @@
+// What the proforma and receipt tests share: opening a screen with the tests'
+// hooks, leaving a hand-off as the assistant would, and reading a PDF back.
+import { expect, type Download, type Page } from '@playwright/test';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+import { abrir } from './app';
+
+const ejecutar = promisify(execFile);
+
+/** Opens `ruta` with the tests' hooks, without the first-run tour, at 1280 × 900. */
+export async function abrirDocumento(page: Page, ruta: string, antes?: () => void) {
+	await page.addInitScript(() => {
+		localStorage.setItem('ventola:tour-visto', '1');
+		Object.assign(window, { __VENTOLA_PRUEBAS__: true });
+	});
+	if (antes) await page.addInitScript(antes);
+	await page.setViewportSize({ width: 1280, height: 900 });
+	await abrir(page, ruta);
+}
+
+/**
+ * Leaves a hand-off on the home screen, as the assistant would, then opens the
+ * tool through the menus. The tool's screen is visited first so that the
+ * hand-off's module is loaded, as it is wherever the assistant runs.
+ */
+export async function abrirConHandoff(
+	page: Page,
+	ruta: string,
+	menu: string,
+	campos: Record<string, unknown>,
+	antes?: () => void
+) {
+	const tool = ruta.slice(1);
+	await abrirDocumento(page, ruta, antes);
+	await page.getByRole('link', { name: 'Ventola' }).first().click();
+	await expect(page).toHaveURL(/\/$/);
+	await page.evaluate(({ tool, campos }) => window.__ventolaPrefill!.dejar(tool, campos), {
+		tool,
+		campos
+	});
+	const cabecera = page.getByRole('banner');
+	await cabecera.getByRole('button', { name: 'Documentos' }).click();
+	await cabecera.getByRole('link', { name: menu, exact: true }).click();
+	await expect(page).toHaveURL(new RegExp(`${ruta}/?$`));
+	await expect.poll(() => page.evaluate(() => window.__ventolaPrefill?.pendiente())).toBeNull();
+}
+
+/** Clicks `boton` and returns the downloaded file's path, checking its name. */
+export async function descargar(page: Page, nombre: string): Promise<string> {
+	const descarga: Promise<Download> = page.waitForEvent('download');
+	await page.getByRole('button', { name: 'Descargar PDF' }).first().click();
+	const archivo = await descarga;
+	expect(archivo.suggestedFilename()).toBe(nombre);
+	return archivo.path();
+}
+
+/** The PDF's text with every run of white space as one space. */
+export async function textoPdf(ruta: string): Promise<string> {
+	const { stdout } = await ejecutar('pdftotext', [ruta, '-']);
+	return stdout.replace(/\s+/g, ' ').trim();
+}
+
+/** The images the PDF places on its pages (soft masks not counted), as `pdfimages -list` sees them. */
+export async function imagenesPdf(ruta: string): Promise<{ ancho: number; alto: number }[]> {
+	const { stdout } = await ejecutar('pdfimages', ['-list', ruta]);
+	return stdout
+		.split('\n')
+		.slice(2)
+		.map((linea) => linea.trim().split(/\s+/))
+		.filter((c) => c.length > 4 && c[2] === 'image')
+		.map((c) => ({ ancho: Number(c[3]), alto: Number(c[4]) }));
+}
+
+export const avisos = (page: Page) => page.locator('[data-sonner-toast]');
+
+export const leerAlmacen = (page: Page, clave: string) =>
+	page.evaluate((c) => JSON.parse(localStorage.getItem(c) ?? 'null'), clave);
