@@ -11,5 +11,8 @@ export * from './feriados';
 export * from './calculadoras';
 export * from './precio';
 export * from './liquidacion';
+export * from './rol';
+export * from './horasExtra';
+export * from './acta';
 export * from './validador';
 export * from './calendario';
