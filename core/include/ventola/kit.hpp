@@ -83,6 +83,20 @@ double comprobarLinea(pdf::Document& doc, double y, double limite);
 double comprobarEspacio(pdf::Document& doc, double y, double necesario, double limite,
                         double margenSuperior);
 
+/// The page rule of signed documents, whose signature block must never be
+/// split or overlapped: when a block `alto` mm high starting at y would pass
+/// `limite`, a new page and the line check's continuation y (20); otherwise y.
+/// reservarAlto(doc, 260, 30, 285) opens a page and gives 20.
+double reservarAlto(pdf::Document& doc, double y, double alto, double limite);
+
+/// Wrapped lines written as multi-line blocks from (x, y), the document
+/// advancing `paso` mm per line: the lines whose advance would pass `limite`
+/// go on over new pages from the continuation y (20), so no line is lost past
+/// the page's edge. Returns y plus `paso` for every line on the last page.
+/// With room enough it writes one block at (x, y) and returns y + paso × lines.
+double lineasEnPaginas(pdf::Document& doc, std::span<const std::string> lineas, double x, double y,
+                       double paso, double limite);
+
 /// "{documento}-ventola.pdf": nombreArchivo("liquidacion") == "liquidacion-ventola.pdf".
 std::string nombreArchivo(std::string_view documento);
 

@@ -10,6 +10,11 @@ using pdf::Align;
 using pdf::Document;
 using pdf::Font;
 
+namespace {
+// Where writing goes on after a page break: new pages carry no header band.
+constexpr double kContinuacion_mm = 20;
+}  // namespace
+
 std::string_view webEditor() { return VENTOLA_WEB_EDITOR; }
 
 void bandaEncabezado(Document& doc, std::string_view titulo) {
@@ -101,7 +106,7 @@ std::vector<std::string> bloqueEnvuelto(Document& doc, std::string_view texto, d
 double comprobarLinea(Document& doc, double y, double limite) {
   if (y <= limite) return y;
   doc.pageAdd();
-  return 20;
+  return kContinuacion_mm;
 }
 
 double comprobarEspacio(Document& doc, double y, double necesario, double limite,
@@ -109,6 +114,34 @@ double comprobarEspacio(Document& doc, double y, double necesario, double limite
   if (y + necesario <= limite) return y;
   doc.pageAdd();
   return margenSuperior;
+}
+
+double reservarAlto(Document& doc, double y, double alto, double limite) {
+  return comprobarEspacio(doc, y, alto, limite, kContinuacion_mm);
+}
+
+double lineasEnPaginas(Document& doc, std::span<const std::string> lineas, double x, double y,
+                       double paso, double limite) {
+  std::size_t escritas = 0;
+  while (escritas < lineas.size()) {
+    std::size_t caben = 0;
+    while (escritas + caben < lineas.size() &&
+           y + paso * static_cast<double>(caben + 1) <= limite) {
+      ++caben;
+    }
+    // A fresh page takes at least one line, however tall, so this always ends.
+    if (caben == 0 && y <= kContinuacion_mm) caben = 1;
+    if (caben > 0) {
+      doc.textLinesWrite(lineas.subspan(escritas, caben), x, y);
+      escritas += caben;
+      y += paso * static_cast<double>(caben);
+    }
+    if (escritas < lineas.size()) {
+      doc.pageAdd();
+      y = kContinuacion_mm;
+    }
+  }
+  return y;
 }
 
 std::string nombreArchivo(std::string_view documento) {

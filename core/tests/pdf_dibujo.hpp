@@ -1,0 +1,146 @@
+#pragma once
+// Reads back what a test-mode PDF draws (its content streams are
+// uncompressed and follow one another page by page), in mm from the top-left
+// corner of the page, so layout tests compare against the positions the
+// documents are specified with.
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ventola/pdf.hpp"
+
+namespace ventola::prueba {
+
+inline constexpr double kPtPorMm = 72 / 25.4;
+inline constexpr double kAltoPaginaPt = 841.89;
+
+struct TextoDibujado {
+  std::string cadena;  // UTF-8
+  double x, y, tamano;
+  std::string color;  // the last "r g b rg" before it
+  bool negrita;
+  int pagina;  // from 1
+};
+
+struct CajaDibujada {
+  double x, y, ancho, alto;
+  int pagina;
+};
+
+struct LineaDibujada {
+  double x1, y1, x2, y2;
+  std::string color;  // the last "r g b RG" before it
+  int pagina;
+};
+
+struct Dibujo {
+  std::vector<TextoDibujado> textos;
+  std::vector<CajaDibujada> rectangulos;  // filled rectangles ("re")
+  std::vector<CajaDibujada> imagenes;
+  std::vector<LineaDibujada> lineas;
+  int paginas = 0;
+
+  const TextoDibujado* buscar(std::string_view inicio) const {
+    for (const auto& t : textos) {
+      if (t.cadena.starts_with(inicio)) return &t;
+    }
+    return nullptr;
+  }
+  int contar(std::string_view exacto) const {
+    int n = 0;
+    for (const auto& t : textos) n += t.cadena == exacto;
+    return n;
+  }
+};
+
+/// A PDF literal string ("(...)") in WinAnsi back to UTF-8.
+inline std::string decodificarLiteral(std::string_view literal) {
+  std::string bytes;
+  for (std::size_t i = 1; i + 1 < literal.size(); ++i) {
+    if (literal[i] != '\\') {
+      bytes += literal[i];
+    } else if (literal[i + 1] >= '0' && literal[i + 1] <= '7') {
+      bytes += static_cast<char>(std::stoi(std::string(literal.substr(i + 1, 3)), nullptr, 8));
+      i += 3;
+    } else {
+      bytes += literal[++i];
+    }
+  }
+  std::string utf8;
+  for (unsigned char c : bytes) {
+    if (c == 0x95) {
+      utf8 += "•";
+    } else if (c == 0x97) {
+      utf8 += "—";
+    } else if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+inline Dibujo leerDibujo(const std::string& pdf) {
+  Dibujo d;
+  std::istringstream in(pdf);
+  std::string linea, relleno, trazo, anterior;
+  double tamano = 0, x = 0, y = 0;
+  bool negrita = false;
+  auto mmX = [](double pt) { return pt / kPtPorMm; };
+  auto mmY = [](double pt) { return (kAltoPaginaPt - pt) / kPtPorMm; };
+  while (std::getline(in, linea)) {
+    if (linea == "stream" && anterior.starts_with("<< /Length")) ++d.paginas;
+    anterior = linea;
+    std::istringstream l(linea);
+    if (linea == "BT") {
+      x = y = 0;  // Td moves from the previous line's start within a block
+    } else if (linea.ends_with(" rg")) {
+      relleno = linea.substr(0, linea.size() - 3);
+    } else if (linea.ends_with(" RG")) {
+      trazo = linea.substr(0, linea.size() - 3);
+    } else if (linea.ends_with(" Tf")) {
+      std::string fuente;
+      l >> fuente >> tamano;
+      negrita = fuente == "/F2";
+    } else if (linea.ends_with(" Td")) {
+      double dx, dy;
+      l >> dx >> dy;
+      x += dx;
+      y += dy;
+    } else if (linea.ends_with(") Tj")) {
+      d.textos.push_back({decodificarLiteral(linea.substr(0, linea.size() - 3)), mmX(x), mmY(y),
+                          tamano, relleno, negrita, d.paginas});
+    } else if (linea.ends_with(" re")) {
+      double rx, ry, w, h;
+      l >> rx >> ry >> w >> h;
+      d.rectangulos.push_back({mmX(rx), mmY(ry + h), w / kPtPorMm, h / kPtPorMm, d.paginas});
+    } else if (linea.ends_with(" l S")) {
+      double x1, y1, x2, y2;
+      std::string m;
+      l >> x1 >> y1 >> m >> x2 >> y2;
+      d.lineas.push_back({mmX(x1), mmY(y1), mmX(x2), mmY(y2), trazo, d.paginas});
+    } else if (linea.starts_with("q ") && linea.ends_with(" Do Q")) {
+      double w, b, c, h, ix, iy;
+      std::string q;
+      l >> q >> w >> b >> c >> h >> ix >> iy;
+      d.imagenes.push_back(
+          {mmX(ix), mmY(iy) - h / kPtPorMm, w / kPtPorMm, h / kPtPorMm, d.paginas});
+    }
+  }
+  return d;
+}
+
+/// The width in mm of a text as the writer measures it.
+inline double anchoTexto(std::string_view s, double tamano,
+                         pdf::Font fuente = pdf::Font::helvetica) {
+  pdf::Document medida;
+  medida.fontSet(fuente);
+  medida.fontSizeSet(tamano);
+  return medida.textWidth(s);
+}
+
+}  // namespace ventola::prueba
