@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ventola/acta.hpp"
+#include "ventola/firma.hpp"
 #include "ventola/redaccion.hpp"
 
 namespace ventola {
@@ -15,15 +16,10 @@ constexpr double kAnchoTexto = 182;
 constexpr double kLimiteDeclaracion = 250;
 // From the top of the signature images (y − 20) to below the captions, and
 // the last baseline the block may reach above the footer.
-constexpr double kAltoFirmas = 20 + 5 + 4.5 + 2;
+constexpr double kAltoFirmas = kCajaSobreRegla_mm + 5 + 4.5 + 2;
 constexpr double kLimiteFirmas = 282;
 
 std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
-// A signature that cannot be read is left out; the record is still produced.
-void firma(pdf::Document& doc, const std::string& dataUrl, double x, double y) {
-  if (!dataUrl.empty()) doc.imageDraw(dataUrl, x, y, 48, 18);
-}
 
 }  // namespace
 
@@ -72,12 +68,10 @@ std::vector<std::uint8_t> pdfActa(const EntradaActa& e, const TasasLegales& tasa
 
   y += 22;
   // Never drawn across the page edge: the block moves whole to a new page.
-  y = comprobarEspacio(doc, y - 20, kAltoFirmas, kLimiteFirmas, 20) + 20;
-  firma(doc, e.firmaEmpleador, 36, y - 20);
-  firma(doc, e.firmaTrabajador, 126, y - 20);
-  doc.drawColorSet(colores::grisRegla);
-  doc.lineDraw(32, y, 88, y);
-  doc.lineDraw(122, y, 178, y);
+  y = reservarAlto(doc, y - kCajaSobreRegla_mm, kAltoFirmas, kLimiteFirmas) + kCajaSobreRegla_mm;
+  // A signature that cannot be drawn is left out; the rules and names stay.
+  firmaSobreRegla(doc, e.firmaEmpleador, 36, 32, 88, y);
+  firmaSobreRegla(doc, e.firmaTrabajador, 126, 122, 178, y);
 
   y += 5;
   doc.fontSet(Font::helveticaBold);
