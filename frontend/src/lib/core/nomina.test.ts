@@ -81,9 +81,9 @@ describe('calcularRol', () => {
 	});
 
 	it('names the period by the local month', () => {
-		expect(periodoDeFecha(new Date(2026, 6, 8))).toBe('Julio 2026');
-		expect(periodoDeFecha(new Date(2026, 0, 1))).toBe('Enero 2026');
-		expect(periodoDeFecha(new Date(Number.NaN))).toBe('');
+		expect(periodoDeFecha(new Date(2026, 6, 8).getTime())).toBe('Julio 2026');
+		expect(periodoDeFecha(new Date(2026, 0, 1).getTime())).toBe('Enero 2026');
+		expect(periodoDeFecha(Number.NaN)).toBe('');
 	});
 });
 

@@ -20,8 +20,9 @@ export function rolListo(entrada: Partial<EntradaRol>): boolean {
 	return core().rolListo(entrada);
 }
 
-/** The default period of a local date: "Julio 2026". */
-export function periodoDeFecha(fecha: Date): string {
+/** The default period, from the local date of an instant: "Julio 2026". */
+export function periodoDeFecha(ahoraMs: number = Date.now()): string {
+	const fecha = new Date(ahoraMs);
 	return core().periodoDeMes(fecha.getMonth() + 1, fecha.getFullYear());
 }
 
