@@ -70,11 +70,17 @@ delete acta.proteccion;
 const resultadoRol = modulo.calcularRol(rol, undefined);
 const resultadoHoras = modulo.calcularHorasExtra(horas);
 const resultadoLiq = modulo.calcularLiquidacion(liquidacion, undefined);
-if (resultadoRol.neto !== 381.73 || resultadoHoras.total !== 78.33 || resultadoLiq.total !== 5351.96) {
+if (
+  resultadoRol.neto !== 381.73 ||
+  resultadoHoras.total !== 78.33 ||
+  resultadoLiq.total !== 5351.96
+) {
   throw new Error("the module does not give the worked examples");
 }
 if (modulo.vistaActa(acta).liquidacion.total !== resultadoLiq.total) {
-  throw new Error("the settlement's liquidation differs from the liquidation's");
+  throw new Error(
+    "the settlement's liquidation differs from the liquidation's",
+  );
 }
 
 function mediana(llamar, n) {
@@ -91,14 +97,26 @@ function mediana(llamar, n) {
 
 const calculos = [
   ["calcularRol (worked example)", () => modulo.calcularRol(rol, undefined)],
-  ["calcularHorasExtra (worked example)", () => modulo.calcularHorasExtra(horas)],
-  ["liquidacionActa (liquidation inside the record)", () => modulo.liquidacionActa(acta, undefined)],
+  [
+    "calcularHorasExtra (worked example)",
+    () => modulo.calcularHorasExtra(horas),
+  ],
+  [
+    "liquidacionActa (liquidation inside the record)",
+    () => modulo.liquidacionActa(acta, undefined),
+  ],
   ["vistaActa (the whole preview)", () => modulo.vistaActa(acta)],
-  ["calcularLiquidacion (for comparison)", () => modulo.calcularLiquidacion(liquidacion, undefined)],
+  [
+    "calcularLiquidacion (for comparison)",
+    () => modulo.calcularLiquidacion(liquidacion, undefined),
+  ],
 ];
 const documentos = [
   ["pdfRol", () => modulo.pdfRol(rol, resultadoRol, "descargar")],
-  ["pdfHorasExtra", () => modulo.pdfHorasExtra(resultadoHoras, 482, "descargar")],
+  [
+    "pdfHorasExtra",
+    () => modulo.pdfHorasExtra(resultadoHoras, 482, "descargar"),
+  ],
   ["pdfActa", () => modulo.pdfActa(acta, undefined, "descargar")],
 ];
 
@@ -109,7 +127,9 @@ const informe = mediana(
 );
 
 console.log(`node ${process.version}, ${lotes} batches, median per call`);
-console.log(`${"baseline: redondearCentavos (bare crossing)".padEnd(50)} ${cruce.toFixed(2).padStart(9)} µs`);
+console.log(
+  `${"baseline: redondearCentavos (bare crossing)".padEnd(50)} ${cruce.toFixed(2).padStart(9)} µs`,
+);
 for (const [nombre, llamar] of calculos) {
   const us = mediana(llamar, porLote);
   const meta = us < 30 ? "under 30 µs" : "OVER 30 µs";
@@ -117,7 +137,9 @@ for (const [nombre, llamar] of calculos) {
     `${nombre.padEnd(50)} ${us.toFixed(2).padStart(9)} µs  ${(us / cruce).toFixed(1).padStart(6)}× crossing  ${meta}`,
   );
 }
-console.log(`${"baseline: pdfLiquidacion (liquidation report)".padEnd(50)} ${informe.toFixed(1).padStart(9)} µs`);
+console.log(
+  `${"baseline: pdfLiquidacion (liquidation report)".padEnd(50)} ${informe.toFixed(1).padStart(9)} µs`,
+);
 for (const [nombre, llamar] of documentos) {
   const us = mediana(llamar, porLoteDocumento);
   const razon = us / informe;
