@@ -45,11 +45,28 @@ async function handoff(page: Page, tool: string, campos: Record<string, unknown>
 	await expect.poll(() => page.evaluate(() => window.__ventolaPrefill?.pendiente())).toBeNull();
 }
 
-/** Opens a tool from the home screen through the "Laboral" menu, so a pending hand-off survives. */
-async function abrirPorMenu(page: Page, etiqueta: string) {
+/**
+ * Opens a tool with a hand-off already waiting, as the assistant leaves it: from
+ * the home screen through the "Laboral" menu, so the page is not reloaded.
+ */
+async function abrirConHandoff(
+	page: Page,
+	ruta: string,
+	etiqueta: string,
+	campos: Record<string, unknown>
+) {
+	// The hook arrives with the tool screens' code.
+	await abrir(page, ruta);
+	await page.getByRole('link', { name: 'Ventola' }).first().click();
+	await expect(page).toHaveURL(/\/$/);
+	await page.evaluate(([t, c]) => window.__ventolaPrefill?.dejar(t as string, c as object), [
+		ruta.slice(1) === 'nomina' ? 'nomina' : 'finiquito',
+		campos
+	] as const);
 	const cabecera = page.getByRole('banner');
 	await cabecera.getByRole('button', { name: 'Laboral' }).click();
 	await cabecera.getByRole('link', { name: etiqueta, exact: true }).click();
+	await expect(page).toHaveURL(new RegExp(`${ruta}/?$`));
 }
 
 test.describe('payroll', () => {
@@ -62,7 +79,7 @@ test.describe('payroll', () => {
 		await expect(page.getByLabel('Periodo')).toHaveValue(/^[A-Z][a-z]+ \d{4}$/);
 
 		// The default form already shows the statement being built.
-		await expect(preview(page)).toContainText('Décimo cuarto$ 40.17');
+		await expect(preview(page)).toContainText(/Décimo cuarto\s*\$ 40\.17/);
 		await expect(preview(page).locator('[data-neto]')).toHaveText('$ 0.00');
 		await expect(page.getByRole('button', { name: 'Descargar PDF' })).toBeDisabled();
 		await expect(page.getByRole('button', { name: 'Guardar' })).toBeDisabled();
@@ -72,7 +89,7 @@ test.describe('payroll', () => {
 		).toBeVisible();
 
 		await page.getByLabel('Periodo').fill('Julio 2026');
-		await page.getByLabel('Empleado', { exact: true }).fill('Luis Toapanta');
+		await page.getByRole('textbox', { name: 'Empleado' }).fill('Luis Toapanta');
 		await page.getByLabel('Cargo').fill('Bodeguero');
 		await page.getByRole('button', { name: 'SBU $482' }).click();
 		await page.getByLabel('Horas extra (USD)').fill('50');
@@ -80,8 +97,8 @@ test.describe('payroll', () => {
 		await page.getByRole('switch', { name: 'Recibe fondos de reserva (más de 1 año)' }).click();
 
 		await expect(preview(page).locator('[data-neto]')).toHaveText('$ 381.73');
-		await expect(preview(page)).toContainText('Aporte IESS (9.45%)$ 50.27');
-		await expect(preview(page)).toContainText('Fondos de reserva (8.33%)$ 44.32');
+		await expect(preview(page)).toContainText(/Aporte IESS \(9\.45%\)\s*\$ 50\.27/);
+		await expect(preview(page)).toContainText(/Fondos de reserva \(8\.33%\)\s*\$ 44\.32/);
 		await expect(
 			page.getByText('Pon el nombre del empleado y un sueldo mayor a cero.')
 		).toHaveCount(0);
@@ -105,7 +122,7 @@ test.describe('payroll', () => {
 		await preparar(page, perfil);
 		await abrir(page, '/nomina');
 		await page.getByLabel('Periodo').fill('Marzo 2026');
-		await page.getByLabel('Empleado', { exact: true }).fill('Ana');
+		await page.getByRole('textbox', { name: 'Empleado' }).fill('Ana');
 		await page.getByLabel('Sueldo (USD)').fill('100');
 		await page.getByLabel('Anticipos (USD)').fill('200');
 		await expect(preview(page).locator('[data-neto]')).toHaveText('$ -109.45');
@@ -120,7 +137,7 @@ test.describe('payroll', () => {
 		await page.getByRole('button', { name: 'Limpiar' }).click();
 		await expect(page.getByLabel('Empresa')).toHaveValue('Comercial Andrade');
 		await expect(page.getByLabel('Periodo')).toHaveValue('Marzo 2026');
-		await expect(page.getByLabel('Empleado', { exact: true })).toHaveValue('');
+		await expect(page.getByRole('textbox', { name: 'Empleado' })).toHaveValue('');
 		await expect(page.getByLabel('Sueldo (USD)')).toHaveValue('0');
 		await expect(page.getByLabel('Anticipos (USD)')).toHaveValue('0');
 		await expect(preview(page).locator('[data-neto]')).toHaveText('$ 0.00');
@@ -128,16 +145,14 @@ test.describe('payroll', () => {
 
 	test('a hand-off fills the form, its company over the profile', async ({ page }) => {
 		await preparar(page, perfil);
-		await abrir(page, '/');
-		await handoffAlAbrir(page, 'nomina', {
+		await abrirConHandoff(page, '/nomina', 'Nómina', {
 			empresa: 'Tienda Lucía',
 			empleado: 'Pedro',
 			sueldo: '1000',
 			desconocido: 'x'
 		});
-		await abrirPorMenu(page, 'Nómina');
 		await expect(page.getByLabel('Empresa')).toHaveValue('Tienda Lucía');
-		await expect(page.getByLabel('Empleado', { exact: true })).toHaveValue('Pedro');
+		await expect(page.getByRole('textbox', { name: 'Empleado' })).toHaveValue('Pedro');
 		await expect(preview(page).locator('[data-neto]')).toHaveText('$ 905.50');
 
 		await handoff(page, 'nomina', { anticipos: 5.5 });
@@ -145,14 +160,6 @@ test.describe('payroll', () => {
 		await expect(preview(page).locator('[data-neto]')).toHaveText('$ 900.00');
 	});
 });
-
-/** A hand-off left before the screen opens. */
-async function handoffAlAbrir(page: Page, tool: string, campos: Record<string, unknown>) {
-	await page.evaluate(([t, c]) => window.__ventolaPrefill?.dejar(t as string, c as object), [
-		tool,
-		campos
-	] as const);
-}
 
 test.describe('overtime', () => {
 	const resultado = (page: Page) =>
@@ -241,7 +248,7 @@ test.describe('settlement record', () => {
 		await expect(preview(page)).toContainText('mediante desahucio.');
 		await expect(page.getByRole('button', { name: 'Descargar PDF' })).toBeDisabled();
 
-		await page.getByLabel('Trabajador').fill('Rosa Quishpe');
+		await page.getByRole('textbox', { name: 'Trabajador' }).fill('Rosa Quishpe');
 		await page.getByLabel('Cédula').fill('1712345678');
 		await expect(page.getByRole('button', { name: 'Descargar PDF' })).toBeEnabled();
 		const acta = await descargar(page, 'acta-finiquito-ventola.pdf');
@@ -280,8 +287,7 @@ test.describe('settlement record', () => {
 
 	test('"Limpiar" keeps the employer, RUC, city, date, cause and region', async ({ page }) => {
 		await preparar(page);
-		await abrir(page, '/');
-		await handoffAlAbrir(page, 'finiquito', {
+		await abrirConHandoff(page, '/finiquito', 'Acta de finiquito', {
 			empleador: 'Ferretería Andina',
 			rucEmpleador: '1790012345001',
 			trabajador: 'Luis',
@@ -294,8 +300,7 @@ test.describe('settlement record', () => {
 			region: 'costa_galapagos',
 			proteccion: 'discapacidad'
 		});
-		await abrirPorMenu(page, 'Acta de finiquito');
-		await expect(page.getByLabel('Trabajador')).toHaveValue('Luis');
+		await expect(page.getByRole('textbox', { name: 'Trabajador' })).toHaveValue('Luis');
 		await expect(preview(page)).toContainText('Cuenca, 8 de julio de 2026');
 		await expect(preview(page)).toContainText('Motivo: mutuo acuerdo.');
 		// A protection handed in never adds its indemnity to the record.
@@ -308,7 +313,7 @@ test.describe('settlement record', () => {
 		await expect(page.getByLabel('Motivo de salida')).toHaveValue('mutuo_acuerdo');
 		await expect(page.getByLabel('Región')).toHaveValue('costa_galapagos');
 		await expect(preview(page)).toContainText('Cuenca, 8 de julio de 2026');
-		await expect(page.getByLabel('Trabajador')).toHaveValue('');
+		await expect(page.getByRole('textbox', { name: 'Trabajador' })).toHaveValue('');
 		await expect(page.getByLabel('Sueldo mensual (USD)')).toHaveValue('0');
 		await expect(preview(page).locator('[data-total]')).toHaveText('$0,00');
 	});
