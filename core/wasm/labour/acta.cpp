@@ -17,8 +17,8 @@ using namespace ventola::wasm;
 constexpr auto kCamposSinFirmas = std::span(ventola::kNombresCamposActa).first(16);
 
 ventola::EntradaActa entradaDesdeJs(const val& registro, bool conFirmas) {
-  return ventola::leerEntradaActa(miembrosDesdeJs(
-      registro, conFirmas ? std::span(ventola::kNombresCamposActa) : kCamposSinFirmas));
+  return ventola::leerEntradaActa(
+      miembrosJs(registro, conFirmas ? std::span(ventola::kNombresCamposActa) : kCamposSinFirmas));
 }
 
 // The same reading of a passed table as the liquidation's, so both give

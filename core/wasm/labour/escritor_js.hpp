@@ -5,11 +5,13 @@
 
 #include <emscripten/val.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "ventola/json.hpp"
 #include "ventola/liquidacion.hpp"
 
 namespace ventola::wasm {
@@ -21,6 +23,29 @@ inline const emscripten::val& clave(std::string_view nombre) {
   auto it = claves.find(nombre);
   if (it == claves.end()) it = claves.emplace(nombre, emscripten::val(std::string(nombre))).first;
   return it->second;
+}
+
+/// The named members of a form object, as miembrosDesdeJs reads them but
+/// with the names made once: numbers, texts and yes/no values cross, anything
+/// else reads as null, absent members stay absent.
+inline Json miembrosJs(const emscripten::val& objeto, std::span<const std::string_view> nombres) {
+  Json j = Json::object();
+  if (objeto.isNull() || objeto.isUndefined()) return j;
+  for (auto nombre : nombres) {
+    const emscripten::val v = objeto[clave(nombre)];
+    if (v.isUndefined()) continue;
+    Json& destino = j[std::string(nombre)];
+    if (v.isNumber()) {
+      destino = v.as<double>();
+    } else if (v.isString()) {
+      destino = v.as<std::string>();
+    } else if (v.isTrue() || v.isFalse()) {
+      destino = v.isTrue();
+    } else {
+      destino = nullptr;
+    }
+  }
+  return j;
 }
 
 /// {concepto, valor} lines as a JavaScript array.

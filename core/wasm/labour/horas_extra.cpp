@@ -43,7 +43,7 @@ val calcularHorasExtra(val registro) {
   return protegido(
       [&] {
         return resultadoJs(ventola::calcularHorasExtra(ventola::leerEntradaHorasExtra(
-            miembrosDesdeJs(registro, ventola::kNombresCamposHorasExtra))));
+            miembrosJs(registro, ventola::kNombresCamposHorasExtra))));
       },
       [] { return resultadoJs({}); });
 }
