@@ -33,6 +33,20 @@ async function descargar(page: Page, nombre: string): Promise<string> {
 	return textoPdf(archivo);
 }
 
+/** The "Base legal" rows as read, without their "Leer" links. */
+const baseLegal = (page: Page) =>
+	page
+		.getByRole('region', { name: 'Base legal' })
+		.getByRole('listitem')
+		.evaluateAll((filas) =>
+			filas.map((f) =>
+				f.textContent
+					?.replace(/\s+/g, ' ')
+					.trim()
+					.replace(/ Leer$/, '')
+			)
+		);
+
 const guardadas = (page: Page, clave: string) =>
 	page.evaluate((c) => JSON.parse(localStorage.getItem(c) ?? '[]'), clave);
 
@@ -116,6 +130,12 @@ test.describe('payroll', () => {
 			expect(pdf).toContain(linea);
 		}
 		await expect.poll(async () => (await guardadas(page, 'ventola:nominas')).length).toBe(1);
+		expect(await baseLegal(page)).toEqual([
+			'Art. 111: Décimo tercer sueldo',
+			'Art. 113: Décimo cuarto sueldo',
+			'Art. 196: Fondos de reserva (8.33%)',
+			'IESS: Aporte personal 9.45% y patronal 11.15%'
+		]);
 	});
 
 	test('"Guardar" tells the user; "Limpiar" keeps the company and the period', async ({ page }) => {
@@ -174,6 +194,9 @@ test.describe('overtime', () => {
 		await expect(resultado(page).locator('[data-total]')).toHaveText('$0,00');
 		await expect(page.getByRole('button', { name: 'Descargar PDF' })).toHaveCount(0);
 		await expect(page.getByRole('button', { name: 'Limpiar' })).toHaveCount(0);
+		expect(await baseLegal(page)).toEqual([
+			'Art. 55: Recargo por horas suplementarias (50%) y extraordinarias (100%)'
+		]);
 	});
 
 	test('the worked example, to its PDF, then "Limpiar"', async ({ page }) => {
@@ -283,6 +306,7 @@ test.describe('settlement record', () => {
 		await expect(preview(page).locator('dl > div')).toHaveCount(1);
 		await expect(preview(page).locator('[data-total]')).toHaveText('$0,00');
 		await expect(preview(page)).toContainText('(0a 0m 0d)');
+		await expect(page.getByRole('region', { name: 'Base legal' })).toHaveCount(0);
 	});
 
 	test('"Limpiar" keeps the employer, RUC, city, date, cause and region', async ({ page }) => {
