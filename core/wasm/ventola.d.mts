@@ -11,7 +11,10 @@ import type { ModuloProforma } from './documents/proforma.mjs';
 import type { ModuloRecibo } from './documents/recibo.mjs';
 import type { ModuloRedaccion } from './documents/redaccion.mjs';
 import type { ModuloRegistro } from './frame/registro.mjs';
+import type { ModuloActa } from './labour/acta.mjs';
+import type { ModuloHorasExtra } from './labour/horas_extra.mjs';
 import type { ModuloLiquidacion } from './labour/liquidacion.mjs';
+import type { ModuloRol } from './labour/rol.mjs';
 import type { ModuloTasas } from './labour/tasas.mjs';
 import type { ModuloAlmacen } from './store/almacen.mjs';
 import type { ModuloPrefill } from './store/prefill.mjs';
@@ -28,7 +31,10 @@ export type * from './documents/proforma.mjs';
 export type * from './documents/recibo.mjs';
 export type * from './documents/redaccion.mjs';
 export type * from './frame/registro.mjs';
+export type * from './labour/acta.mjs';
+export type * from './labour/horas_extra.mjs';
 export type * from './labour/liquidacion.mjs';
+export type * from './labour/rol.mjs';
 export type * from './labour/tasas.mjs';
 export type * from './store/almacen.mjs';
 export type * from './store/prefill.mjs';
@@ -44,6 +50,9 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloCalculadoras &
 	ModuloPrecio &
 	ModuloLiquidacion &
+	ModuloRol &
+	ModuloHorasExtra &
+	ModuloActa &
 	ModuloValidador &
 	ModuloCalendario &
 	ModuloPuente &
