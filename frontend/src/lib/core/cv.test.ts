@@ -206,13 +206,16 @@ describe('pdfHojaDeVida', () => {
 		]
 	};
 
-	it.each(['clasica', 'moderna', 'minimal', 'tecnica'])('makes the %s template', (plantilla) => {
-		const pdf = texto(pdfHojaDeVida(cv, plantilla));
-		expect(pdf.startsWith('%PDF-')).toBe(true);
-		expect(pdf.trimEnd().endsWith('%%EOF')).toBe(true);
-		expect(pdf).toMatch(/\/CreationDate \(D:\d{14}/);
-		expect(pdf.includes('/OpenAction')).toBe(false);
-	});
+	it.each(['clasica', 'moderna', 'minimal', 'tecnica'] as const)(
+		'makes the %s template',
+		(plantilla) => {
+			const pdf = texto(pdfHojaDeVida(cv, plantilla));
+			expect(pdf.startsWith('%PDF-')).toBe(true);
+			expect(pdf.trimEnd().endsWith('%%EOF')).toBe(true);
+			expect(pdf).toMatch(/\/CreationDate \(D:\d{14}/);
+			expect(pdf.includes('/OpenAction')).toBe(false);
+		}
+	);
 
 	it('takes the template asked for, else the record’s own', () => {
 		// Streams are compressed outside test mode and the date changes: the
@@ -221,7 +224,7 @@ describe('pdfHojaDeVida', () => {
 		expect(largo(pdfHojaDeVida({ ...cv, plantilla: 'moderna' }))).toBe(
 			largo(pdfHojaDeVida(cv, 'moderna'))
 		);
-		expect(largo(pdfHojaDeVida(cv, 'otra'))).toBe(largo(pdfHojaDeVida(cv, 'tecnica')));
+		expect(largo(pdfHojaDeVida(cv, 'otra' as never))).toBe(largo(pdfHojaDeVida(cv, 'tecnica')));
 		expect(largo(pdfHojaDeVida(cv, 'moderna'))).not.toBe(largo(pdfHojaDeVida(cv, 'clasica')));
 	});
 

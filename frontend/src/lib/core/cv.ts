@@ -44,13 +44,13 @@ export function normalizarCv(valor: unknown): HojaDeVida {
 }
 
 /**
- * The CV as PDF bytes in `plantilla` (the record's own when it names no
- * template), to deliver as "hoja-de-vida-ventola.pdf"; 'imprimir' marks it to
+ * The CV as PDF bytes in `plantilla` ('' or no template id: the record's own,
+ * else 'clasica'), to deliver as "hoja-de-vida-ventola.pdf"; 'imprimir' marks it to
  * print on opening. null when it could not be made (the reason is on the console).
  */
 export function pdfHojaDeVida(
 	cv: Partial<HojaDeVida>,
-	plantilla: PlantillaCv | string = cv.plantilla ?? 'clasica',
+	plantilla: PlantillaCv | '' = '',
 	modo: 'descargar' | 'compartir' | 'imprimir' = 'descargar'
 ): Uint8Array | null {
 	try {
