@@ -293,6 +293,17 @@ TEST(pdf_cv_test, list_rules_of_the_body) {
     EXPECT_NE(t.cadena, "- ");
   }
   EXPECT_EQ(prueba::texto(pdfHojaDeVida(cv, PlantillaCv::clasica)).find("/URI"), std::string::npos);
+  // A record built by hand may hold blank pieces: they print nothing.
+  HojaDeVida aMano = cvVacio();
+  aMano.publicaciones = {"  ", "Uno"};
+  aMano.idiomas = {"", " Español "};
+  const Dibujo m = dibujar(aMano, PlantillaCv::clasica);
+  EXPECT_EQ(veces(m, "- Uno"), 1);
+  EXPECT_EQ(veces(m, "-"), 0);
+  EXPECT_EQ(veces(m, "Español"), 1);
+  const std::string tex = latexHojaDeVida(aMano);
+  EXPECT_NE(tex.find("\\section{Idiomas}\nEspañol\n"), std::string::npos) << tex;
+  EXPECT_EQ(tex.find("\\item \n"), std::string::npos);
   // A list with no entries at all (only a record written by hand) has no section.
   const Dibujo vacio = dibujar(leerCv(leer(R"({"nombre":"Ana"})")), PlantillaCv::clasica);
   EXPECT_EQ(veces(vacio, "EXPERIENCIA"), 0);

@@ -45,6 +45,15 @@ std::string oGuion(std::string_view t) {
   return enBlanco(t) ? std::string(kSinTitulo) : std::string(recortar(t));
 }
 
+// A record read from a form has no blank pieces; one built by hand may.
+std::vector<std::string> noVacios(const std::vector<std::string>& lista) {
+  std::vector<std::string> salida;
+  for (const std::string& t : lista) {
+    if (!enBlanco(t)) salida.emplace_back(recortar(t));
+  }
+  return salida;
+}
+
 std::string unir(const std::vector<std::string>& piezas, std::string_view separador) {
   std::string s;
   for (std::size_t i = 0; i < piezas.size(); ++i) {
@@ -355,9 +364,9 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
     }
   }
 
-  if (!cv.publicaciones.empty()) {
+  if (const auto publicaciones = noVacios(cv.publicaciones); !publicaciones.empty()) {
     tituloSeccion(l, kPublicaciones);
-    for (const std::string& p : cv.publicaciones) {
+    for (const std::string& p : publicaciones) {
       parrafo(l, "- " + p);
       l.y += 1;
     }
@@ -390,9 +399,10 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
     l.y += 2;
   }
 
-  if (conLaterales && !cv.idiomas.empty()) {
+  if (const auto idiomas = noVacios(cv.idiomas); conLaterales && !idiomas.empty()) {
     tituloSeccion(l, kIdiomas);
-    parrafo(l, unir(cv.idiomas, ",   "), 10);
+    // The wrap fills lines with single spaces, so the three after each comma print as one.
+    parrafo(l, unir(idiomas, ",   "), 10);
   }
 }
 
@@ -499,7 +509,8 @@ std::vector<LineaLateral> lateralModerna(pdf::Document& doc, const HojaDeVida& c
   const struct {
     const Seccion& seccion;
     std::vector<std::string> items;
-  } bloques[] = {{kContacto, contactoCv(cv)}, {kHabilidades, habilidades}, {kIdiomas, cv.idiomas}};
+  } bloques[] = {
+      {kContacto, contactoCv(cv)}, {kHabilidades, habilidades}, {kIdiomas, noVacios(cv.idiomas)}};
   for (const auto& b : bloques) {
     if (b.items.empty()) continue;
     // A title never stands alone at the foot of a page.
