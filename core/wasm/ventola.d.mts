@@ -9,6 +9,7 @@ import type { ModuloNumeros } from './common/numeros.mjs';
 import type { ModuloEmisor } from './documents/emisor.mjs';
 import type { ModuloProforma } from './documents/proforma.mjs';
 import type { ModuloRecibo } from './documents/recibo.mjs';
+import type { ModuloCv } from './documents/cv.mjs';
 import type { ModuloRedaccion } from './documents/redaccion.mjs';
 import type { ModuloRegistro } from './frame/registro.mjs';
 import type { ModuloActa } from './labour/acta.mjs';
@@ -29,6 +30,7 @@ export type * from './common/numeros.mjs';
 export type * from './documents/emisor.mjs';
 export type * from './documents/proforma.mjs';
 export type * from './documents/recibo.mjs';
+export type * from './documents/cv.mjs';
 export type * from './documents/redaccion.mjs';
 export type * from './frame/registro.mjs';
 export type * from './labour/acta.mjs';
@@ -58,7 +60,8 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloPuente &
 	ModuloEmisor &
 	ModuloProforma &
-	ModuloRecibo;
+	ModuloRecibo &
+	ModuloCv;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

@@ -20,3 +20,4 @@ export * from './limites';
 export * from './emisor';
 export * from './proforma';
 export * from './recibo';
+export * from './cv';
