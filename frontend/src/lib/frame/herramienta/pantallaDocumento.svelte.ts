@@ -47,6 +47,10 @@ export interface DefinicionDocumento<F extends Formulario> {
 	nombreArchivo: string;
 	/** A saved record in a few words, to say which one a full list would lose. */
 	describir: (registro: Formulario) => string;
+	/** The record saved for the form, when it differs from the form itself. */
+	registro?: (form: F) => Formulario;
+	/** A draft as a form the screen can edit; by default its members over the defaults. */
+	leerBorrador?: (form: Formulario) => F;
 }
 
 export abstract class PantallaDocumento<F extends Formulario> {
@@ -102,14 +106,19 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	 */
 	entregar = (modo: ModoEntrega): void => {
 		if (!this.listo) return;
+		this.guardarEnSilencio();
+		void entregar(this.#generar(modo), this.#def.nombreArchivo, modo);
+	};
+
+	/** The save that goes with every output: only a failure is told. */
+	protected guardarEnSilencio(): void {
 		void this.#guardarRegistro().then((resultado) => {
 			// The draft now needs the id the record was saved under.
 			if (resultado !== null && avisarSiNoGuardado(resultado) && this.#hayBorrador) {
 				this.#anotarBorrador($state.snapshot(this.form) as F);
 			}
 		});
-		void entregar(this.#generar(modo), this.#def.nombreArchivo, modo);
-	};
+	}
 
 	limpiar = (): void => {
 		const antes = $state.snapshot(this.form) as F;
@@ -143,7 +152,8 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	 */
 	async #guardarRegistro(): Promise<ResultadoEscritura | null> {
 		const { lista, describir } = this.#def;
-		const registro = { ...($state.snapshot(this.form) as F), id: this.#id.asegurar() };
+		const form = $state.snapshot(this.form) as F;
+		const registro = { ...(this.#def.registro?.(form) ?? form), id: this.#id.asegurar() };
 		const descartados = registrosDescartados<Formulario>(lista, registro);
 		if (descartados.length > 0) {
 			const pregunta = { descartados: descartados.map(describir), total: leerLista(lista).length };
@@ -173,7 +183,9 @@ export abstract class PantallaDocumento<F extends Formulario> {
 		if (!borrador) return;
 		this.#hayBorrador = true;
 		this.#id.retomar(borrador.id);
-		this.form = { ...this.#def.formularioInicial(), ...borrador.form };
+		this.form = this.#def.leerBorrador
+			? this.#def.leerBorrador(borrador.form)
+			: { ...this.#def.formularioInicial(), ...borrador.form };
 		avisar({
 			titulo: 'Borrador recuperado',
 			descripcion: 'Sigue donde lo dejaste.',
