@@ -13,10 +13,11 @@ import { avisar } from '$lib/frame/avisos';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import { descargarArchivo } from '$lib/platform/entrega';
 import { listas } from '$lib/platform/registros';
+import type { ModoEntrega } from '$lib/platform/entrega';
 import {
 	entradaVacia,
+	formularioDe,
 	formularioInicial,
-	leerFormulario,
 	type FormularioCv,
 	type ListaEntradas
 } from './formulario';
@@ -25,7 +26,8 @@ export const archivoLatex = 'hoja-de-vida.tex';
 
 /** "Ana Pérez, Contadora, plantilla moderna", as a full list names it. */
 export function describirCv(registro: Record<string, unknown>): string {
-	const nombre = typeof registro.nombre === 'string' && registro.nombre ? registro.nombre : 'Sin nombre';
+	const nombre =
+		typeof registro.nombre === 'string' && registro.nombre ? registro.nombre : 'Sin nombre';
 	const profesion =
 		typeof registro.profesion === 'string' && registro.profesion ? `${registro.profesion}, ` : '';
 	return `${nombre}, ${profesion}plantilla ${String(registro.plantilla ?? 'clasica')}`;
@@ -36,27 +38,28 @@ export class PantallaHojaDeVida extends PantallaDocumento<FormularioCv & Record<
 	readonly cv = $derived(normalizarCv($state.snapshot(this.form)));
 
 	constructor() {
-		// "Limpiar" starts again in the template the user chose.
-		let pantalla: PantallaHojaDeVida | undefined;
+		// "Limpiar" starts again in the template the user chose; the arguments
+		// of super() cannot name `this`, so they reach it through `abierta`.
+		const abierta: { pantalla?: PantallaHojaDeVida } = {};
 		super({
 			tool: 'cv',
 			lista: listas.cv,
-			formularioInicial: () => formularioInicial(pantalla?.form.plantilla),
+			formularioInicial: () => formularioInicial(abierta.pantalla?.form.plantilla),
 			tituloGuardado: 'Hoja de vida guardada',
 			nombreArchivo: nombreArchivo('hoja-de-vida'),
 			describir: describirCv,
 			registro: (form) => ({ ...normalizarCv(form) }),
-			leerBorrador: leerFormulario
+			leerBorrador: formularioDe
 		});
-		pantalla = this;
+		abierta.pantalla = this;
 	}
 
 	get listo(): boolean {
 		return this.form.nombre !== '';
 	}
 
-	protected documento(): Uint8Array | null {
-		return pdfHojaDeVida(this.cv, this.form.plantilla);
+	protected documento(modo: ModoEntrega): Uint8Array | null {
+		return pdfHojaDeVida(this.cv, this.cv.plantilla, modo);
 	}
 
 	exportarLatex = (): void => {
