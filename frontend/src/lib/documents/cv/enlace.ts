@@ -9,11 +9,11 @@
 export function enlaceWeb(texto: string): string | null {
 	const limpio = texto.trim();
 	if (limpio === '' || /\s/.test(limpio)) return null;
-	const conEsquema = /^[a-z][a-z\d+.-]*:/i.test(limpio);
-	const dominio = /^[\p{L}\d-]+(\.[\p{L}\d-]+)+(:\d+)?([/?#]|$)/u;
-	if (!conEsquema && !dominio.test(limpio)) return null;
+	// "ana.dev:3000/x" is a domain and a port, not a scheme.
+	const dominio = /^[\p{L}\d-]+(\.[\p{L}\d-]+)+(:\d+)?([/?#]|$)/u.test(limpio);
+	if (!dominio && !/^[a-z][a-z\d+.-]*:/i.test(limpio)) return null;
 	try {
-		const url = new URL(conEsquema ? limpio : `https://${limpio}`);
+		const url = new URL(dominio ? `https://${limpio}` : limpio);
 		return url.protocol === 'http:' || url.protocol === 'https:' ? url.href : null;
 	} catch {
 		return null;
