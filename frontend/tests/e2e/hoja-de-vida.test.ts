@@ -462,7 +462,7 @@ test.describe('CV screen', () => {
 			const hoja = document.querySelector('article[data-plantilla]') as HTMLElement;
 			return [pagina.scrollWidth - pagina.clientWidth, hoja.scrollWidth - hoja.clientWidth];
 		});
-		expect(desborde).toEqual([0, 0]);
+		expect(desborde.map((px) => Math.max(px, 0))).toEqual([0, 0]);
 
 		for (const plantilla of ['Clásica', 'Moderna', 'Minimal', 'Técnica']) {
 			await page.getByRole('button', { name: plantilla }).click();
