@@ -6,6 +6,7 @@ import type { ModuloFeriados } from './calc/feriados.mjs';
 import type { ModuloPrecio } from './calc/precio.mjs';
 import type { ModuloValidador } from './calc/validador.mjs';
 import type { ModuloNumeros } from './common/numeros.mjs';
+import type { ModuloCv } from './documents/cv.mjs';
 import type { ModuloRedaccion } from './documents/redaccion.mjs';
 import type { ModuloRegistro } from './frame/registro.mjs';
 import type { ModuloLiquidacion } from './labour/liquidacion.mjs';
@@ -19,6 +20,7 @@ export type * from './calc/feriados.mjs';
 export type * from './calc/precio.mjs';
 export type * from './calc/validador.mjs';
 export type * from './common/numeros.mjs';
+export type * from './documents/cv.mjs';
 export type * from './documents/redaccion.mjs';
 export type * from './frame/registro.mjs';
 export type * from './labour/liquidacion.mjs';
@@ -37,7 +39,8 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloPrecio &
 	ModuloLiquidacion &
 	ModuloValidador &
-	ModuloCalendario;
+	ModuloCalendario &
+	ModuloCv;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

@@ -13,3 +13,4 @@ export * from './precio';
 export * from './liquidacion';
 export * from './validador';
 export * from './calendario';
+export * from './cv';

@@ -1,0 +1,131 @@
+// The CV through the wasm module in Node, called the way the facade calls it:
+// each template's two-page PDF per page against the liquidation report's one
+// page in the same process (the baseline), the LaTeX source, and the record
+// rebuilt from a form as the screen does on every keystroke.
+// Needs `make wasm` first (build/wasm/ventola.*).
+//
+//   node core/bench/cv-node.mjs [calls per batch] [batches]
+
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { performance } from "node:perf_hooks";
+
+// VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
+const raiz = process.env.VENTOLA_WASM
+  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
+  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
+const { default: crearModuloVentola } = await import(`${raiz}ventola.mjs`);
+const modulo = await crearModuloVentola({
+  wasmBinary: readFileSync(`${raiz}ventola.wasm`),
+});
+
+const porLote = Number(process.argv[2] ?? 50);
+const lotes = Number(process.argv[3] ?? 21);
+
+// Median of per-call times over batches, in microseconds.
+function mediana(llamar) {
+  for (let i = 0; i < porLote; i++) llamar(); // warm-up
+  const tiempos = [];
+  for (let l = 0; l < lotes; l++) {
+    const inicio = performance.now();
+    for (let i = 0; i < porLote; i++) llamar();
+    tiempos.push(((performance.now() - inicio) * 1000) / porLote);
+  }
+  tiempos.sort((a, b) => a - b);
+  return tiempos[Math.floor(tiempos.length / 2)];
+}
+
+function paginas(bytes) {
+  if (!bytes) throw new Error("the module made no PDF");
+  const texto = Buffer.from(bytes).toString("latin1");
+  return (texto.match(/\/Type\s*\/Page[^s]/g) ?? []).length;
+}
+
+const entrada = {
+  sueldo: 600,
+  fechaIngreso: "2022-03-15",
+  fechaSalida: "2025-06-30",
+  motivo: "despido_intempestivo",
+  region: "sierra_oriente",
+  proteccion: "ninguna",
+  periodoPrueba: false,
+  decimosMensualizados: false,
+  fondosMensualizados: false,
+  diasVacacionesGozados: 0,
+};
+const resultado = modulo.calcularLiquidacion(entrada, undefined);
+if (paginas(modulo.pdfLiquidacion(resultado, entrada, "descargar")) !== 1) {
+  throw new Error("the liquidation report is not one page");
+}
+
+// A realistic CV as the form holds it, with `n` jobs.
+function formulario(n) {
+  return {
+    plantilla: "clasica",
+    nombre: "María Fernanda Chiluisa",
+    profesion: "Contadora pública autorizada",
+    telefono: "0991234567",
+    email: "maria.chiluisa@correo.ec",
+    ciudad: "Quito",
+    web: "linkedin.com/in/mfchiluisa",
+    perfil:
+      "Contadora con doce años en comercio y manufactura. Llevo la contabilidad completa, " +
+      "las declaraciones al SRI y las planillas del IESS.",
+    experiencia: Array.from({ length: n }, (_, i) => ({
+      cargo: `Contadora general ${i + 1}`,
+      empresa: `Ferretería El Clavo ${i + 1} Cía. Ltda.`,
+      periodo: "2019 - 2025",
+      descripcion:
+        "Cierre mensual de estados financieros, declaraciones de IVA y renta, conciliaciones " +
+        "bancarias y control de inventarios con costeo promedio.",
+    })),
+    educacion: [
+      { titulo: "Ingeniería en Contabilidad y Auditoría", institucion: "Universidad Central del Ecuador", periodo: "2008 - 2013" },
+      { titulo: "Bachillerato en Comercio", institucion: "Colegio Mejía", periodo: "2002 - 2008" },
+    ],
+    habilidades: [
+      { categoria: "Oficina", items: "Excel avanzado, tablas dinámicas, Word" },
+      { categoria: "Tributación", items: "IVA, renta, anexos, DIMM" },
+    ],
+    idiomas: "Español nativo, Inglés B1",
+    proyectos: [{ nombre: "Control de inventarios", enlace: "https://github.com/mf/inventarios", descripcion: "Hoja de cálculo con kárdex y alertas." }],
+    certificaciones: [{ nombre: "NIIF para PYMES", entidad: "SECAP", anio: "2023" }],
+    publicaciones: "Chiluisa, M. Costos en la ferretería. Quito, 2022.",
+  };
+}
+
+// For each template, the fewest jobs that fill exactly two pages.
+const plantillas = modulo.plantillasCv().map((p) => p.id);
+const cvs = {};
+for (const plantilla of plantillas) {
+  let n = 1;
+  while (paginas(modulo.pdfHojaDeVida(modulo.normalizarCv(formulario(n)), plantilla, "descargar")) < 2) n++;
+  const cv = modulo.normalizarCv(formulario(n));
+  if (paginas(modulo.pdfHojaDeVida(cv, plantilla, "descargar")) !== 2) {
+    throw new Error(`no two-page CV found for ${plantilla}`);
+  }
+  cvs[plantilla] = cv;
+}
+
+const base = mediana(() => modulo.pdfLiquidacion(resultado, entrada, "descargar"));
+console.log(
+  `node ${process.version}, ${lotes} batches of ${porLote} calls, median per call`,
+);
+console.log(
+  `${"baseline: pdfLiquidacion (1 page)".padEnd(44)} ${base.toFixed(0).padStart(8)} µs/page`,
+);
+let todas = true;
+for (const plantilla of plantillas) {
+  const porPagina = mediana(() => modulo.pdfHojaDeVida(cvs[plantilla], plantilla, "descargar")) / 2;
+  const razon = porPagina / base;
+  todas &&= razon <= 3;
+  console.log(
+    `${`pdfHojaDeVida ${plantilla} (2 pages, ${cvs[plantilla].experiencia.length} jobs)`.padEnd(44)} ${porPagina.toFixed(0).padStart(8)} µs/page  ${razon.toFixed(2).padStart(5)}× baseline`,
+  );
+}
+const latex = mediana(() => modulo.latexHojaDeVida(cvs.clasica));
+const normalizar = mediana(() => modulo.normalizarCv(formulario(3)));
+console.log(`${"latexHojaDeVida (the clasica CV)".padEnd(44)} ${latex.toFixed(0).padStart(8)} µs`);
+console.log(`${"normalizarCv (a form with 3 jobs)".padEnd(44)} ${normalizar.toFixed(0).padStart(8)} µs`);
+console.log(`target ≤ 3× the liquidation per page: ${todas ? "met" : "missed"}`);
+console.log(`target LaTeX < 1 ms: ${latex < 1000 ? "met" : "missed"} (${latex.toFixed(0)} µs)`);

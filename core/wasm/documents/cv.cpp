@@ -1,0 +1,201 @@
+// The curriculum vitae: its record, its PDF in four templates and its LaTeX source.
+
+#include "ventola/cv.hpp"
+
+#include <string>
+
+#include "../puente.hpp"
+#include "ventola/numeros.hpp"
+
+namespace {
+
+using emscripten::val;
+using ventola::Json;
+using namespace ventola::wasm;
+
+// The screen rebuilds the record on every keystroke: its members are read
+// straight from the JavaScript value instead of through JSON.stringify. Only
+// the members a CV has are visited, and lists nest at most twice (a group's
+// words), so a cyclic or huge foreign object costs no more than its CV part.
+bool esLista(const val& v) { return val::global("Array").call<bool>("isArray", v); }
+
+bool esObjeto(const val& v) {
+  return !v.isNull() && v.typeOf().as<std::string>() == "object" && !esLista(v);
+}
+
+// A value as String(valor) would need it: objects only as "[object Object]".
+Json escalar(const val& v, int niveles = 2) {
+  if (v.isString()) return v.as<std::string>();
+  if (v.isNumber()) return v.as<double>();
+  if (v.isTrue() || v.isFalse()) return v.isTrue();
+  if (v.isNull() || v.isUndefined()) return nullptr;
+  if (esLista(v)) {
+    Json lista = Json::array();
+    if (niveles == 0) return lista;
+    const auto n = v["length"].as<unsigned>();
+    for (unsigned i = 0; i < n; ++i) lista.push_back(escalar(v[i], niveles - 1));
+    return lista;
+  }
+  if (esObjeto(v)) return Json::object();
+  return nullptr;  // a function, symbol or BigInt reads as missing
+}
+
+// An object with just these members; anything else is kept as a scalar, so
+// the reader can tell a group from a loose word.
+Json registro(const val& v, std::initializer_list<const char*> nombres) {
+  if (!esObjeto(v)) return escalar(v);
+  Json j = Json::object();
+  for (const char* nombre : nombres) {
+    const val m = v[nombre];
+    if (!m.isUndefined()) j[nombre] = escalar(m);
+  }
+  return j;
+}
+
+Json listaDe(const val& v, std::initializer_list<const char*> nombres) {
+  if (!esLista(v)) return escalar(v);
+  Json lista = Json::array();
+  const auto n = v["length"].as<unsigned>();
+  for (unsigned i = 0; i < n; ++i) lista.push_back(registro(v[i], nombres));
+  return lista;
+}
+
+Json cvDesdeJs(const val& v) {
+  Json j = Json::object();
+  if (!esObjeto(v)) return j;
+  for (const char* nombre : {"plantilla", "nombre", "profesion", "telefono", "email", "ciudad",
+                             "web", "perfil", "idiomas", "publicaciones", "id"}) {
+    const val m = v[nombre];
+    if (!m.isUndefined()) j[nombre] = escalar(m);
+  }
+  const struct {
+    const char* lista;
+    std::initializer_list<const char*> campos;
+  } listas[] = {
+      {"experiencia", {"cargo", "empresa", "periodo", "descripcion"}},
+      {"educacion", {"titulo", "institucion", "periodo"}},
+      {"habilidades", {"categoria", "items"}},
+      {"proyectos", {"nombre", "enlace", "descripcion"}},
+      {"certificaciones", {"nombre", "entidad", "anio"}},
+  };
+  for (const auto& l : listas) {
+    const val m = v[l.lista];
+    if (!m.isUndefined()) j[l.lista] = listaDe(m, l.campos);
+  }
+  return j;
+}
+
+// Records are built member by member, for the same reason.
+val textos(const std::vector<std::string>& lista) {
+  val a = val::array();
+  for (std::size_t i = 0; i < lista.size(); ++i) a.set(i, lista[i]);
+  return a;
+}
+
+template <class Entrada, class Escribir>
+val entradas(const std::vector<Entrada>& lista, Escribir escribir) {
+  val a = val::array();
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    val o = val::object();
+    escribir(o, lista[i]);
+    a.set(i, o);
+  }
+  return a;
+}
+
+val cvAJs(const ventola::HojaDeVida& cv) {
+  val o = val::object();
+  o.set("plantilla", std::string(ventola::idPlantillaCv(cv.plantilla)));
+  o.set("nombre", cv.nombre);
+  o.set("profesion", cv.profesion);
+  o.set("telefono", cv.telefono);
+  o.set("email", cv.email);
+  o.set("ciudad", cv.ciudad);
+  o.set("web", cv.web);
+  o.set("perfil", cv.perfil);
+  o.set("experiencia", entradas(cv.experiencia, [](val& e, const ventola::ExperienciaCv& x) {
+          e.set("cargo", x.cargo);
+          e.set("empresa", x.empresa);
+          e.set("periodo", x.periodo);
+          e.set("descripcion", x.descripcion);
+        }));
+  o.set("educacion", entradas(cv.educacion, [](val& e, const ventola::EducacionCv& x) {
+          e.set("titulo", x.titulo);
+          e.set("institucion", x.institucion);
+          e.set("periodo", x.periodo);
+        }));
+  o.set("habilidades", entradas(cv.habilidades, [](val& e, const ventola::GrupoHabilidades& x) {
+          e.set("categoria", x.categoria);
+          e.set("items", x.items);
+        }));
+  o.set("idiomas", textos(cv.idiomas));
+  o.set("proyectos", entradas(cv.proyectos, [](val& e, const ventola::ProyectoCv& x) {
+          e.set("nombre", x.nombre);
+          e.set("enlace", x.enlace);
+          e.set("descripcion", x.descripcion);
+        }));
+  o.set("certificaciones",
+        entradas(cv.certificaciones, [](val& e, const ventola::CertificacionCv& x) {
+          e.set("nombre", x.nombre);
+          e.set("entidad", x.entidad);
+          e.set("anio", x.anio);
+        }));
+  o.set("publicaciones", textos(cv.publicaciones));
+  if (cv.id) o.set("id", *cv.id);
+  return o;
+}
+
+val cvVacio() {
+  return protegido([] { return cvAJs(ventola::cvVacio()); }, objetoVacio);
+}
+
+val normalizarCv(val valor) {
+  return protegido([&] { return cvAJs(ventola::normalizarCv(cvDesdeJs(valor))); },
+                   [] { return cvAJs(ventola::cvVacio()); });
+}
+
+val pdfHojaDeVida(val cv, val plantilla, val modo) {
+  return documentoProtegido("pdfHojaDeVida", [&] {
+    const ventola::HojaDeVida hoja = ventola::leerCv(cvDesdeJs(cv));
+    // The template asked for, else the record's own.
+    const auto elegida = ventola::leerPlantillaCv(texto(plantilla)).value_or(hoja.plantilla);
+    const double ahora = val::global("Date").call<double>("now");
+    return ventola::pdfHojaDeVida(hoja, elegida, ventola::leerModoEntrega(texto(modo)),
+                                  {.creationTimeMs = ahora});
+  });
+}
+
+val latexHojaDeVida(val cv) {
+  return protegido(
+      [&] {
+        const std::string tex = ventola::latexHojaDeVida(ventola::leerCv(cvDesdeJs(cv)));
+        return tex.empty() ? val::null() : val(tex);
+      },
+      nulo);
+}
+
+val plantillasCv() {
+  return protegido(
+      [] {
+        val a = val::array();
+        for (std::size_t i = 0; i < ventola::kPlantillasCv.size(); ++i) {
+          val o = val::object();
+          o.set("id", std::string(ventola::kPlantillasCv[i].id));
+          o.set("etiqueta", std::string(ventola::kPlantillasCv[i].etiqueta));
+          a.set(i, o);
+        }
+        return a;
+      },
+      arregloVacio);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(cv) {
+  using emscripten::function;
+  function("cvVacio", &cvVacio);
+  function("normalizarCv", &normalizarCv);
+  function("pdfHojaDeVida", &pdfHojaDeVida);
+  function("latexHojaDeVida", &latexHojaDeVida);
+  function("plantillasCv", &plantillasCv);
+}
