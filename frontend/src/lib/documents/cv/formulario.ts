@@ -27,6 +27,11 @@ export const camposEntrada: Readonly<Record<ListaEntradas, readonly string[]>> =
 	certificaciones: ['nombre', 'entidad', 'anio']
 };
 
+/** The entries of one list, as the generic entry boxes edit them: texts by member name. */
+export function entradasDe(form: FormularioCv, lista: ListaEntradas): Record<string, string>[] {
+	return form[lista] as unknown as Record<string, string>[];
+}
+
 export function entradaVacia(lista: ListaEntradas): Record<string, string> {
 	return Object.fromEntries(camposEntrada[lista].map((campo) => [campo, '']));
 }

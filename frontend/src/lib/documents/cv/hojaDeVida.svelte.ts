@@ -15,6 +15,7 @@ import { descargarArchivo } from '$lib/platform/entrega';
 import { listas } from '$lib/platform/registros';
 import type { ModoEntrega } from '$lib/platform/entrega';
 import {
+	entradasDe,
 	entradaVacia,
 	formularioDe,
 	formularioInicial,
@@ -88,19 +89,19 @@ export class PantallaHojaDeVida extends PantallaDocumento<FormularioCv & Record<
 	};
 
 	agregar(lista: ListaEntradas): void {
-		(this.form[lista] as Record<string, string>[]).push(entradaVacia(lista));
+		entradasDe(this.form, lista).push(entradaVacia(lista));
 	}
 
 	/** Removing the only entry leaves one empty entry. */
 	quitar(lista: ListaEntradas, indice: number): void {
-		const entradas = this.form[lista] as Record<string, string>[];
+		const entradas = entradasDe(this.form, lista);
 		entradas.splice(indice, 1);
 		if (entradas.length === 0) entradas.push(entradaVacia(lista));
 	}
 
 	/** Moves an entry one place up (-1) or down (+1); nothing at either end. */
 	mover(lista: ListaEntradas, indice: number, paso: -1 | 1): void {
-		const entradas = this.form[lista] as Record<string, string>[];
+		const entradas = entradasDe(this.form, lista);
 		const destino = indice + paso;
 		if (destino < 0 || destino >= entradas.length) return;
 		[entradas[indice], entradas[destino]] = [entradas[destino], entradas[indice]];
