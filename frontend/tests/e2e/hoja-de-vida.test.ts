@@ -384,10 +384,13 @@ test.describe('CV screen', () => {
 		for (const [titulo, cajas] of [
 			['Experiencia', 1],
 			['Educación', 1],
-			['Habilidades', 2]
+			['Habilidades', 1]
 		] as const) {
 			await expect(seccion(page, titulo).getByRole('group')).toHaveCount(cajas);
 		}
+		await expect(
+			entrada(page, 'Grupo 1').getByLabel('Habilidades, separadas por comas')
+		).toHaveValue('7');
 		await expect(page.getByLabel('Idiomas (separados por comas)')).toHaveValue('Español, Kichwa');
 		await entrada(page, 'Experiencia 1').getByLabel('Cargo').fill('Guía turística');
 		await expect(vista(page)).toContainText('Guía turística');
