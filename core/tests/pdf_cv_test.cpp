@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,17 @@ TEST(pdf_cv_test, list_rules_of_the_body) {
     EXPECT_NE(t.cadena, "- ");
   }
   EXPECT_EQ(prueba::texto(pdfHojaDeVida(cv, PlantillaCv::clasica)).find("/URI"), std::string::npos);
+  // A record built by hand may hold blank pieces: they print nothing.
+  HojaDeVida aMano = cvVacio();
+  aMano.publicaciones = {"  ", "Uno"};
+  aMano.idiomas = {"", " Español "};
+  const Dibujo m = dibujar(aMano, PlantillaCv::clasica);
+  EXPECT_EQ(veces(m, "- Uno"), 1);
+  EXPECT_EQ(veces(m, "-"), 0);
+  EXPECT_EQ(veces(m, "Español"), 1);
+  const std::string tex = latexHojaDeVida(aMano);
+  EXPECT_NE(tex.find("\\section{Idiomas}\nEspañol\n"), std::string::npos) << tex;
+  EXPECT_EQ(tex.find("\\item \n"), std::string::npos);
   // A list with no entries at all (only a record written by hand) has no section.
   const Dibujo vacio = dibujar(leerCv(leer(R"({"nombre":"Ana"})")), PlantillaCv::clasica);
   EXPECT_EQ(veces(vacio, "EXPERIENCIA"), 0);
@@ -448,6 +460,56 @@ TEST(pdf_cv_test, long_cv_every_entry_once_in_order_within_the_page) {
       EXPECT_NEAR(primeraLateral2->y, 20, 1e-3);
       EXPECT_NEAR(primeraPrincipal2->x, 76, 1e-3);
       EXPECT_NEAR(primeraPrincipal2->y, 20, 1e-3);
+    }
+  }
+}
+
+bool esTitulo(const TextoDibujado& t) {
+  static const std::set<std::string> kTitulos{
+      "Perfil",      "PERFIL",      "Experiencia",     "EXPERIENCIA",     "Educación",
+      "EDUCACIÓN",   "Proyectos",   "PROYECTOS",       "Publicaciones",   "PUBLICACIONES",
+      "Habilidades", "HABILIDADES", "Certificaciones", "CERTIFICACIONES", "Idiomas",
+      "IDIOMAS",     "CONTACTO"};
+  return t.fuente == Font::helveticaBold && kTitulos.contains(t.cadena);
+}
+
+// Wherever the page ends, an entry short enough moves whole to the next page
+// and a title keeps its first line with it: the profile's length walks the
+// entries across the foot of the page.
+TEST(pdf_cv_test, entries_and_titles_are_never_split_at_the_foot_of_a_page) {
+  for (const auto& p : kPlantillasCv) {
+    SCOPED_TRACE(std::string(p.id));
+    const bool moderna = p.plantilla == PlantillaCv::moderna;
+    for (int k = 30; k <= 56; ++k) {
+      SCOPED_TRACE(k);
+      HojaDeVida cv = ejemplo();
+      cv.perfil.clear();
+      for (int i = 0; i < k; ++i) cv.perfil += "Línea del perfil\n";
+      cv.experiencia.clear();
+      for (int i = 1; i <= 4; ++i) {
+        cv.experiencia.push_back(
+            {"Cargo " + dos(i), "Empresa " + dos(i), "2020",
+             "Una descripción que ocupa dos líneas en cualquier columna, "
+             "también en la principal de la plantilla moderna que mide 119 mm."});
+      }
+      const Dibujo d = dibujar(cv, p.plantilla);
+      std::vector<const TextoDibujado*> columna;
+      for (const auto& t : d.textos) {
+        if (!(moderna && t.x < 70) && t.cadena != "Generado con Ventola") columna.push_back(&t);
+      }
+      for (std::size_t i = 0; i < columna.size(); ++i) {
+        const TextoDibujado& t = *columna[i];
+        if (esTitulo(t)) {
+          ASSERT_LT(i + 1, columna.size());
+          EXPECT_EQ(columna[i + 1]->pagina, t.pagina) << t.cadena;
+        }
+        if (!t.cadena.starts_with("Cargo ")) continue;
+        for (std::size_t j = i + 1; j < columna.size(); ++j) {
+          const TextoDibujado& u = *columna[j];
+          if (u.cadena.starts_with("Cargo ") || esTitulo(u)) break;
+          EXPECT_EQ(u.pagina, t.pagina) << t.cadena << " / " << u.cadena;
+        }
+      }
     }
   }
 }

@@ -215,7 +215,9 @@ std::string certificaciones(const HojaDeVida& cv) {
 
 std::string idiomas(const HojaDeVida& cv) {
   std::vector<std::string> escapados;
-  for (const std::string& i : cv.idiomas) escapados.push_back(e(i));
+  for (const std::string& i : cv.idiomas) {
+    if (!enBlanco(i)) escapados.push_back(e(recortar(i)));
+  }
   return unir(escapados, " $|$ ");
 }
 

@@ -26,6 +26,9 @@ constexpr double kPasoParrafo = 4.8;    // mm between paragraph lines
 constexpr double kAnchoLateral = 56;    // sidebar text width
 constexpr double kXLateral = 8;         // sidebar text edge
 constexpr double kAnchoBandaLateral = 68;
+// An entry up to this tall moves whole to the next page rather than leave a
+// line or two behind; a taller one flows line by line.
+constexpr double kJuntoMaximo = 60;
 constexpr std::string_view kSinTitulo = "—";
 
 constexpr Rgb kGrisParrafo = gris(50);
@@ -40,6 +43,15 @@ bool enBlanco(std::string_view t) { return recortar(t).empty(); }
 
 std::string oGuion(std::string_view t) {
   return enBlanco(t) ? std::string(kSinTitulo) : std::string(recortar(t));
+}
+
+// A record read from a form has no blank pieces; one built by hand may.
+std::vector<std::string> noVacios(const std::vector<std::string>& lista) {
+  std::vector<std::string> salida;
+  for (const std::string& t : lista) {
+    if (!enBlanco(t)) salida.emplace_back(recortar(t));
+  }
+  return salida;
 }
 
 std::string unir(const std::vector<std::string>& piezas, std::string_view separador) {
@@ -164,41 +176,76 @@ void parrafo(Lienzo& l, std::string_view texto, double tamano = 9.5) {
   }
 }
 
-/// A bold heading line with its period right-aligned on the same baseline.
-/// The period takes at most two fifths of the column and the heading the
-/// rest, each wrapping there, so the two never overlap.
-void filaConPeriodo(Lienzo& l, std::string_view titulo, std::string_view periodo,
-                    double tamanoTitulo) {
+/// The room a block asks for: from its first baseline to its last, plus a
+/// line's room, so that it is never split; the layout's own `minimo` when it
+/// is short or too tall to keep together.
+double sitioBloque(const std::vector<double>& pasos, double minimo) {
+  if (pasos.empty()) return minimo;
+  double alto = kSitioLinea;
+  for (std::size_t i = 0; i + 1 < pasos.size(); ++i) alto += pasos[i];
+  return alto > kJuntoMaximo ? minimo : std::max(minimo, alto);
+}
+
+std::size_t cuantasLineas(Lienzo& l, std::string_view texto, Font fuente, double tamano) {
+  l.doc().fontSet(fuente);
+  l.doc().fontSizeSet(tamano);
+  return l.doc().textSplit(recortar(texto), l.ancho()).size();
+}
+
+void agregarPasos(std::vector<double>& pasos, std::size_t n, double paso) {
+  pasos.insert(pasos.end(), n, paso);
+}
+
+struct Fila {
+  std::vector<std::string> titulo, periodo;
+  std::size_t lineas() const { return std::max(titulo.size(), periodo.size()); }
+};
+
+/// A bold heading with its period right-aligned on the same baseline. The
+/// period takes at most two fifths of the column and the heading the rest,
+/// each wrapping there, so the two never overlap.
+Fila partirFila(Lienzo& l, std::string_view titulo, std::string_view periodo, double tamanoTitulo) {
   pdf::Document& doc = l.doc();
-  l.estilo(Font::helvetica, 8.5, kGrisTenue);
-  const auto lineasPeriodo = enBlanco(periodo)
-                                 ? std::vector<std::string>{}
-                                 : doc.textSplit(recortar(periodo), l.ancho() * 2 / 5);
+  Fila f;
+  doc.fontSet(Font::helvetica);
+  doc.fontSizeSet(8.5);
+  if (!enBlanco(periodo)) f.periodo = doc.textSplit(recortar(periodo), l.ancho() * 2 / 5);
   double anchoPeriodo = 0;
-  for (const auto& p : lineasPeriodo) anchoPeriodo = std::max(anchoPeriodo, doc.textWidth(p));
-  l.estilo(Font::helveticaBold, tamanoTitulo, kGrisFuerte);
-  const double anchoTitulo = l.ancho() - (lineasPeriodo.empty() ? 0 : anchoPeriodo + 4);
-  const auto lineasTitulo = doc.textSplit(oGuion(titulo), anchoTitulo);
-  const std::size_t n = std::max(lineasTitulo.size(), lineasPeriodo.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  for (const auto& p : f.periodo) anchoPeriodo = std::max(anchoPeriodo, doc.textWidth(p));
+  doc.fontSet(Font::helveticaBold);
+  doc.fontSizeSet(tamanoTitulo);
+  const double anchoTitulo = l.ancho() - (f.periodo.empty() ? 0 : anchoPeriodo + 4);
+  f.titulo = doc.textSplit(oGuion(titulo), anchoTitulo);
+  return f;
+}
+
+void filaConPeriodo(Lienzo& l, const Fila& f, double tamanoTitulo) {
+  pdf::Document& doc = l.doc();
+  for (std::size_t i = 0; i < f.lineas(); ++i) {
     if (i > 0) l.sitio(kSitioLinea);
-    if (i < lineasTitulo.size()) {
+    if (i < f.titulo.size()) {
       l.estilo(Font::helveticaBold, tamanoTitulo, kGrisFuerte);
-      doc.textWrite(lineasTitulo[i], l.x(), l.y);
+      doc.textWrite(f.titulo[i], l.x(), l.y);
     }
-    if (i < lineasPeriodo.size()) {
+    if (i < f.periodo.size()) {
       l.estilo(Font::helvetica, 8.5, kGrisTenue);
-      doc.textWrite(lineasPeriodo[i], l.x() + l.ancho(), l.y, Align::right);
+      doc.textWrite(f.periodo[i], l.x() + l.ancho(), l.y, Align::right);
     }
     l.y += 4.5;
   }
 }
 
-void tituloSeccion(Lienzo& l, const Seccion& s) {
+/// A section title. It asks for its own room and that of the block under it
+/// (`primerBloque`), so a title never stands alone at the foot of a page.
+void tituloSeccion(Lienzo& l, const Seccion& s, double primerBloque = kSitioLinea) {
   pdf::Document& doc = l.doc();
+  auto sitio = [&](double propio, double avance) {
+    const double conBloque = avance + primerBloque;
+    l.sitio(conBloque > avance + kJuntoMaximo ? propio : std::max(propio, conBloque));
+  };
   switch (l.plantilla()) {
     case PlantillaCv::minimal:
-      l.sitio(12);
+      sitio(12, 6);
       l.estilo(Font::helveticaBold, 11, kGrisFuerte);
       doc.textWrite(s.titulo, l.x(), l.y);
       l.y += 6;
@@ -206,7 +253,7 @@ void tituloSeccion(Lienzo& l, const Seccion& s) {
     case PlantillaCv::clasica:
     case PlantillaCv::tecnica: {
       const bool tecnica = l.plantilla() == PlantillaCv::tecnica;
-      l.sitio(12);
+      sitio(12, 7);
       l.estilo(Font::helveticaBold, 10, tecnica ? colores::navy : kGrisMedio);
       doc.textWrite(s.mayusculas, l.x(), l.y);
       doc.drawColorSet(tecnica ? colores::navy : gris(225));
@@ -215,7 +262,7 @@ void tituloSeccion(Lienzo& l, const Seccion& s) {
       return;
     }
     case PlantillaCv::moderna:
-      l.sitio(14);
+      sitio(14, 8);
       l.estilo(Font::helveticaBold, 11, colores::ambar);
       doc.textWrite(s.mayusculas, l.x(), l.y);
       doc.drawColorSet(colores::ambar);
@@ -243,10 +290,24 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
   }
 
   if (!cv.experiencia.empty()) {
-    tituloSeccion(l, kExperiencia);
+    auto pasos = [&](const ExperienciaCv& e, const Fila& f) {
+      std::vector<double> p;
+      agregarPasos(p, f.lineas(), 4.5);
+      if (!enBlanco(e.empresa)) {
+        agregarPasos(p, cuantasLineas(l, e.empresa, Font::helveticaOblique, 9), 4.5);
+      }
+      if (!enBlanco(e.descripcion)) {
+        agregarPasos(p, cuantasLineas(l, e.descripcion, Font::helvetica, 9.5), kPasoParrafo);
+      }
+      return sitioBloque(p, 12);
+    };
+    const ExperienciaCv& primera = cv.experiencia.front();
+    tituloSeccion(l, kExperiencia,
+                  pasos(primera, partirFila(l, primera.cargo, primera.periodo, 10)));
     for (const ExperienciaCv& e : cv.experiencia) {
-      l.sitio(12);
-      filaConPeriodo(l, e.cargo, e.periodo, 10);
+      const Fila f = partirFila(l, e.cargo, e.periodo, 10);
+      l.sitio(pasos(e, f));
+      filaConPeriodo(l, f, 10);
       if (!enBlanco(e.empresa)) {
         l.estilo(Font::helveticaOblique, 9, kGrisMedio);
         l.lineas(e.empresa, 4.5, 4.5);
@@ -257,10 +318,21 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
   }
 
   if (!cv.educacion.empty()) {
-    tituloSeccion(l, kEducacion);
+    auto pasos = [&](const EducacionCv& e, const Fila& f) {
+      std::vector<double> p;
+      agregarPasos(p, f.lineas(), 4.5);
+      if (!enBlanco(e.institucion)) {
+        agregarPasos(p, cuantasLineas(l, e.institucion, Font::helvetica, 9), 4.5);
+      }
+      return sitioBloque(p, 10);
+    };
+    const EducacionCv& primera = cv.educacion.front();
+    tituloSeccion(l, kEducacion,
+                  pasos(primera, partirFila(l, primera.titulo, primera.periodo, 10)));
     for (const EducacionCv& e : cv.educacion) {
-      l.sitio(10);
-      filaConPeriodo(l, e.titulo, e.periodo, 10);
+      const Fila f = partirFila(l, e.titulo, e.periodo, 10);
+      l.sitio(pasos(e, f));
+      filaConPeriodo(l, f, 10);
       if (!enBlanco(e.institucion)) {
         l.estilo(Font::helvetica, 9, kGrisMedio);
         l.lineas(e.institucion, 4.5, 5);
@@ -274,9 +346,17 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
     if (!enBlanco(p.nombre) || !enBlanco(p.descripcion)) proyectos.push_back(&p);
   }
   if (!proyectos.empty()) {
-    tituloSeccion(l, kProyectos);
+    auto pasos = [&](const ProyectoCv& p) {
+      std::vector<double> v;
+      agregarPasos(v, cuantasLineas(l, oGuion(p.nombre), Font::helveticaBold, 9.5), 4.5);
+      if (!enBlanco(p.descripcion)) {
+        agregarPasos(v, cuantasLineas(l, p.descripcion, Font::helvetica, 9.5), kPasoParrafo);
+      }
+      return sitioBloque(v, kSitioLinea);
+    };
+    tituloSeccion(l, kProyectos, pasos(*proyectos.front()));
     for (const ProyectoCv* p : proyectos) {
-      l.sitio(kSitioLinea);
+      l.sitio(pasos(*p));
       l.estilo(Font::helveticaBold, 9.5, kGrisFuerte);
       l.lineas(oGuion(p->nombre), 4.5, 4.5);
       if (!enBlanco(p->descripcion)) parrafo(l, p->descripcion);
@@ -284,9 +364,9 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
     }
   }
 
-  if (!cv.publicaciones.empty()) {
+  if (const auto publicaciones = noVacios(cv.publicaciones); !publicaciones.empty()) {
     tituloSeccion(l, kPublicaciones);
-    for (const std::string& p : cv.publicaciones) {
+    for (const std::string& p : publicaciones) {
       parrafo(l, "- " + p);
       l.y += 1;
     }
@@ -319,9 +399,10 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
     l.y += 2;
   }
 
-  if (conLaterales && !cv.idiomas.empty()) {
+  if (const auto idiomas = noVacios(cv.idiomas); conLaterales && !idiomas.empty()) {
     tituloSeccion(l, kIdiomas);
-    parrafo(l, unir(cv.idiomas, ",   "), 10);
+    // The wrap fills lines with single spaces, so the three after each comma print as one.
+    parrafo(l, unir(idiomas, ",   "), 10);
   }
 }
 
@@ -405,7 +486,12 @@ std::vector<LineaLateral> lateralModerna(pdf::Document& doc, const HojaDeVida& c
   auto escribir = [&](std::string_view texto, Font fuente, double tamano, Rgb color, double paso) {
     doc.fontSet(fuente);
     doc.fontSizeSet(tamano);
-    for (std::string& linea : doc.textSplit(recortar(texto), kAnchoLateral)) {
+    auto partes = doc.textSplit(recortar(texto), kAnchoLateral);
+    // An item of a few lines is not split between two pages.
+    if (!partes.empty() && static_cast<double>(partes.size()) * paso <= kJuntoMaximo) {
+      sitio(static_cast<double>(partes.size() - 1) * paso);
+    }
+    for (std::string& linea : partes) {
       sitio(0);
       lineas.push_back({pagina, y, fuente, tamano, color, std::move(linea)});
       y += paso;
@@ -423,10 +509,17 @@ std::vector<LineaLateral> lateralModerna(pdf::Document& doc, const HojaDeVida& c
   const struct {
     const Seccion& seccion;
     std::vector<std::string> items;
-  } bloques[] = {{kContacto, contactoCv(cv)}, {kHabilidades, habilidades}, {kIdiomas, cv.idiomas}};
+  } bloques[] = {
+      {kContacto, contactoCv(cv)}, {kHabilidades, habilidades}, {kIdiomas, noVacios(cv.idiomas)}};
   for (const auto& b : bloques) {
     if (b.items.empty()) continue;
-    sitio(5 + 4.5);  // a title never stands alone at the foot of a page
+    // A title never stands alone at the foot of a page.
+    doc.fontSet(Font::helvetica);
+    doc.fontSizeSet(9);
+    const auto primero = doc.textSplit(recortar(b.items.front()), kAnchoLateral).size();
+    sitio(5 + (primero > 0 && static_cast<double>(primero) * 4.5 <= kJuntoMaximo
+                   ? static_cast<double>(primero - 1) * 4.5
+                   : 0));
     escribir(b.seccion.mayusculas, Font::helveticaBold, 8, kLateralTitulo, 5);
     for (const std::string& item : b.items) {
       escribir(item, Font::helvetica, 9, kLateralTexto, 4.5);

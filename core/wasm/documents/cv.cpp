@@ -3,6 +3,8 @@
 #include "ventola/cv.hpp"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "../puente.hpp"
 #include "ventola/numeros.hpp"
@@ -17,22 +19,35 @@ using namespace ventola::wasm;
 // straight from the JavaScript value instead of through JSON.stringify. Only
 // the members a CV has are visited, and lists nest at most twice (a group's
 // words), so a cyclic or huge foreign object costs no more than its CV part.
-bool esLista(const val& v) { return val::global("Array").call<bool>("isArray", v); }
+// Names and globals are made once: decoding them on every call costs more
+// than the reading itself.
+const val& clave(const char* nombre) {
+  static std::unordered_map<std::string_view, val> claves;
+  auto it = claves.find(nombre);
+  if (it == claves.end()) it = claves.emplace(nombre, val(nombre)).first;
+  return it->second;
+}
+
+bool esLista(const val& v) {
+  static const val kArray = val::global("Array");
+  return v.instanceof (kArray);
+}
 
 bool esObjeto(const val& v) {
-  return !v.isNull() && v.typeOf().as<std::string>() == "object" && !esLista(v);
+  static const val kObject = val("object");
+  return !v.isNull() && v.typeOf().strictlyEquals(kObject) && !esLista(v);
 }
 
 // A value as String(valor) would need it: objects only as "[object Object]".
 Json escalar(const val& v, int niveles = 2) {
   if (v.isString()) return v.as<std::string>();
   if (v.isNumber()) return v.as<double>();
+  if (v.isUndefined() || v.isNull()) return nullptr;
   if (v.isTrue() || v.isFalse()) return v.isTrue();
-  if (v.isNull() || v.isUndefined()) return nullptr;
   if (esLista(v)) {
     Json lista = Json::array();
     if (niveles == 0) return lista;
-    const auto n = v["length"].as<unsigned>();
+    const auto n = v[clave("length")].as<unsigned>();
     for (unsigned i = 0; i < n; ++i) lista.push_back(escalar(v[i], niveles - 1));
     return lista;
   }
@@ -46,7 +61,7 @@ Json registro(const val& v, std::initializer_list<const char*> nombres) {
   if (!esObjeto(v)) return escalar(v);
   Json j = Json::object();
   for (const char* nombre : nombres) {
-    const val m = v[nombre];
+    const val m = v[clave(nombre)];
     if (!m.isUndefined()) j[nombre] = escalar(m);
   }
   return j;
@@ -55,7 +70,7 @@ Json registro(const val& v, std::initializer_list<const char*> nombres) {
 Json listaDe(const val& v, std::initializer_list<const char*> nombres) {
   if (!esLista(v)) return escalar(v);
   Json lista = Json::array();
-  const auto n = v["length"].as<unsigned>();
+  const auto n = v[clave("length")].as<unsigned>();
   for (unsigned i = 0; i < n; ++i) lista.push_back(registro(v[i], nombres));
   return lista;
 }
@@ -65,7 +80,7 @@ Json cvDesdeJs(const val& v) {
   if (!esObjeto(v)) return j;
   for (const char* nombre : {"plantilla", "nombre", "profesion", "telefono", "email", "ciudad",
                              "web", "perfil", "idiomas", "publicaciones", "id"}) {
-    const val m = v[nombre];
+    const val m = v[clave(nombre)];
     if (!m.isUndefined()) j[nombre] = escalar(m);
   }
   const struct {
@@ -79,7 +94,7 @@ Json cvDesdeJs(const val& v) {
       {"certificaciones", {"nombre", "entidad", "anio"}},
   };
   for (const auto& l : listas) {
-    const val m = v[l.lista];
+    const val m = v[clave(l.lista)];
     if (!m.isUndefined()) j[l.lista] = listaDe(m, l.campos);
   }
   return j;
@@ -105,43 +120,44 @@ val entradas(const std::vector<Entrada>& lista, Escribir escribir) {
 
 val cvAJs(const ventola::HojaDeVida& cv) {
   val o = val::object();
-  o.set("plantilla", std::string(ventola::idPlantillaCv(cv.plantilla)));
-  o.set("nombre", cv.nombre);
-  o.set("profesion", cv.profesion);
-  o.set("telefono", cv.telefono);
-  o.set("email", cv.email);
-  o.set("ciudad", cv.ciudad);
-  o.set("web", cv.web);
-  o.set("perfil", cv.perfil);
-  o.set("experiencia", entradas(cv.experiencia, [](val& e, const ventola::ExperienciaCv& x) {
-          e.set("cargo", x.cargo);
-          e.set("empresa", x.empresa);
-          e.set("periodo", x.periodo);
-          e.set("descripcion", x.descripcion);
+  o.set(clave("plantilla"), std::string(ventola::idPlantillaCv(cv.plantilla)));
+  o.set(clave("nombre"), cv.nombre);
+  o.set(clave("profesion"), cv.profesion);
+  o.set(clave("telefono"), cv.telefono);
+  o.set(clave("email"), cv.email);
+  o.set(clave("ciudad"), cv.ciudad);
+  o.set(clave("web"), cv.web);
+  o.set(clave("perfil"), cv.perfil);
+  o.set(clave("experiencia"), entradas(cv.experiencia, [](val& e, const ventola::ExperienciaCv& x) {
+          e.set(clave("cargo"), x.cargo);
+          e.set(clave("empresa"), x.empresa);
+          e.set(clave("periodo"), x.periodo);
+          e.set(clave("descripcion"), x.descripcion);
         }));
-  o.set("educacion", entradas(cv.educacion, [](val& e, const ventola::EducacionCv& x) {
-          e.set("titulo", x.titulo);
-          e.set("institucion", x.institucion);
-          e.set("periodo", x.periodo);
+  o.set(clave("educacion"), entradas(cv.educacion, [](val& e, const ventola::EducacionCv& x) {
+          e.set(clave("titulo"), x.titulo);
+          e.set(clave("institucion"), x.institucion);
+          e.set(clave("periodo"), x.periodo);
         }));
-  o.set("habilidades", entradas(cv.habilidades, [](val& e, const ventola::GrupoHabilidades& x) {
-          e.set("categoria", x.categoria);
-          e.set("items", x.items);
+  o.set(clave("habilidades"),
+        entradas(cv.habilidades, [](val& e, const ventola::GrupoHabilidades& x) {
+          e.set(clave("categoria"), x.categoria);
+          e.set(clave("items"), x.items);
         }));
-  o.set("idiomas", textos(cv.idiomas));
-  o.set("proyectos", entradas(cv.proyectos, [](val& e, const ventola::ProyectoCv& x) {
-          e.set("nombre", x.nombre);
-          e.set("enlace", x.enlace);
-          e.set("descripcion", x.descripcion);
+  o.set(clave("idiomas"), textos(cv.idiomas));
+  o.set(clave("proyectos"), entradas(cv.proyectos, [](val& e, const ventola::ProyectoCv& x) {
+          e.set(clave("nombre"), x.nombre);
+          e.set(clave("enlace"), x.enlace);
+          e.set(clave("descripcion"), x.descripcion);
         }));
-  o.set("certificaciones",
+  o.set(clave("certificaciones"),
         entradas(cv.certificaciones, [](val& e, const ventola::CertificacionCv& x) {
-          e.set("nombre", x.nombre);
-          e.set("entidad", x.entidad);
-          e.set("anio", x.anio);
+          e.set(clave("nombre"), x.nombre);
+          e.set(clave("entidad"), x.entidad);
+          e.set(clave("anio"), x.anio);
         }));
-  o.set("publicaciones", textos(cv.publicaciones));
-  if (cv.id) o.set("id", *cv.id);
+  o.set(clave("publicaciones"), textos(cv.publicaciones));
+  if (cv.id) o.set(clave("id"), *cv.id);
   return o;
 }
 
@@ -180,8 +196,8 @@ val plantillasCv() {
         val a = val::array();
         for (std::size_t i = 0; i < ventola::kPlantillasCv.size(); ++i) {
           val o = val::object();
-          o.set("id", std::string(ventola::kPlantillasCv[i].id));
-          o.set("etiqueta", std::string(ventola::kPlantillasCv[i].etiqueta));
+          o.set(clave("id"), std::string(ventola::kPlantillasCv[i].id));
+          o.set(clave("etiqueta"), std::string(ventola::kPlantillasCv[i].etiqueta));
           a.set(i, o);
         }
         return a;
