@@ -172,6 +172,25 @@ const estados: Pantalla[] = [
 		}
 	})),
 	{
+		nombre: 'Hoja de vida llena, plantilla Moderna',
+		ruta: '/cv',
+		preparar: async (page) => {
+			await page.getByRole('button', { name: 'Moderna' }).click();
+			await page.getByLabel('Nombre completo').fill('Ana Pérez');
+			await page.getByLabel('Email').fill('ana@correo.ec');
+			await page.getByLabel('Perfil / resumen').fill('Contadora con 6 años de experiencia.');
+			const caja = (nombre: string) => page.getByRole('group', { name: nombre, exact: true });
+			await caja('Experiencia 1').getByLabel('Cargo').fill('Contadora');
+			await caja('Experiencia 1').getByLabel('Periodo').fill('2021 - 2025');
+			await caja('Proyecto 1').getByLabel('Nombre del proyecto').fill('Cierre mensual');
+			await caja('Proyecto 1').getByLabel('Enlace (opcional)').fill('ejemplo.ec');
+			await caja('Grupo 1').getByLabel('Categoría (opcional)').fill('Contabilidad');
+			await caja('Grupo 1').getByLabel('Habilidades, separadas por comas').fill('NIIF, Excel');
+			await page.getByLabel('Idiomas (separados por comas)').fill('Español, Inglés B2');
+			await expect(page.locator('article[data-plantilla="moderna"]')).toContainText('Inglés B2');
+		}
+	},
+	{
 		nombre: 'Inicio con la paleta abierta',
 		ruta: '/',
 		preparar: async (page) => {

@@ -117,6 +117,12 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	 */
 	entregar = (modo: ModoEntrega): void => {
 		if (!this.listo) return;
+		this.guardarEnSilencio();
+		void entregar(this.#generar(modo), this.#def.nombreArchivo, modo);
+	};
+
+	/** The save that goes with every output: only a failure is told. */
+	protected guardarEnSilencio(): void {
 		this.#def.alActuar?.($state.snapshot(this.form) as F);
 		void this.#guardarRegistro().then((resultado) => {
 			// The draft now needs the id the record was saved under.
@@ -124,8 +130,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 				this.#anotarBorrador($state.snapshot(this.form) as F);
 			}
 		});
-		void entregar(this.#generar(modo), this.#def.nombreArchivo, modo);
-	};
+	}
 
 	limpiar = (): void => {
 		const antes = $state.snapshot(this.form) as F;
