@@ -42,7 +42,9 @@ void guardarEnListaLlena(benchmark::State& estado) {
                                                    {"tipo", "ingreso"},
                                                    {"monto", i * 1.25},
                                                    {"concepto", "Venta de mostrador"},
-                                                   {"fecha", "2026-07-08"}});
+                                                   {"fecha", "2026-07-08"}})
+                .value()
+                .texto;
   }
   for (auto _ : estado) {
     benchmark::DoNotOptimize(ventola::guardarRegistro(
