@@ -37,7 +37,10 @@ test('screens opened from the menus are recorded; home and history are not', asy
 	expect(await recientes(page)).toEqual(['/nomina', '/caja']);
 });
 
-test('a damaged recents value is left as it is and the screen still opens', async ({ page }) => {
+// Left in place, a damaged value kept "Seguir con…" off for good.
+test('a damaged recents value is replaced by a fresh list and the screen still opens', async ({
+	page
+}) => {
 	const danado = '{"no": "es una lista"';
 	await page.addInitScript((valor) => {
 		if (!sessionStorage.getItem('sembrado')) {
@@ -49,6 +52,8 @@ test('a damaged recents value is left as it is and the screen still opens', asyn
 	page.on('pageerror', (error) => errores.push(error.message));
 	await abrir(page, '/validador');
 	await expect(page.getByRole('heading', { level: 1 })).toHaveText('Validador de cédula y RUC');
-	expect(await page.evaluate(() => localStorage.getItem('ventola:recientes'))).toBe(danado);
+	await expect
+		.poll(() => page.evaluate(() => localStorage.getItem('ventola:recientes')))
+		.toBe('["/validador"]');
 	expect(errores).toEqual([]);
 });
