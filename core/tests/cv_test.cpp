@@ -114,7 +114,7 @@ TEST(cv_test, normalised_record_keeps_one_entry_per_list_and_survives_a_round_tr
 }
 
 // The screen applies a hand-off to its form, then builds the record from the
-// form: the two steps together give the Part's hand-off results.
+// form: the two steps together give the hand-off's results.
 TEST(cv_test, handed_off_fields_reach_the_record) {
   Json formulario = escribirCv(cvVacio());
   formulario["idiomas"] = "";
