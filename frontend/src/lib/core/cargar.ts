@@ -31,11 +31,60 @@ function esExportacion(valor: unknown): valor is Exportacion {
 	);
 }
 
+class Ilegible extends Error {}
+
 /** A text as UTF-8 can carry it: a lone surrogate becomes U+FFFD instead of eating the next character. */
-function bienFormado(valor: unknown): unknown {
-	if (typeof valor !== 'string') return valor;
-	const texto = valor as string & { toWellFormed?: () => string };
-	return texto.toWellFormed ? texto.toWellFormed() : valor;
+function bienFormado(texto: string): string {
+	const t = texto as string & { toWellFormed?: () => string };
+	return t.toWellFormed ? t.toWellFormed() : texto;
+}
+
+function copiaLegible(valor: unknown, abiertos: Set<object>): unknown {
+	switch (typeof valor) {
+		case 'string':
+			return bienFormado(valor);
+		case 'number':
+		case 'boolean':
+		case 'undefined':
+			return valor;
+		case 'object':
+			break;
+		default:
+			throw new Ilegible();
+	}
+	if (valor === null || ArrayBuffer.isView(valor)) return valor;
+	if (abiertos.has(valor)) throw new Ilegible();
+	const conJson = (valor as { toJSON?: unknown }).toJSON;
+	if (typeof conJson === 'function') return copiaLegible(conJson.call(valor), abiertos);
+	abiertos.add(valor);
+	let copia: unknown;
+	if (Array.isArray(valor)) {
+		copia = Array.from(valor, (v) => copiaLegible(v, abiertos) ?? null);
+	} else {
+		const objeto: Record<string, unknown> = {};
+		for (const clave of Object.keys(valor)) {
+			const v = copiaLegible((valor as Record<string, unknown>)[clave], abiertos);
+			if (v !== undefined) objeto[bienFormado(clave)] = v;
+		}
+		copia = objeto;
+	}
+	abiertos.delete(valor);
+	return copia;
+}
+
+/**
+ * What crosses into the module: a copy as JSON would carry it, every text well
+ * formed. A value JSON cannot carry (a BigInt, a cycle, a getter or proxy that
+ * throws, a symbol) crosses as null, the answer every export has for what it
+ * cannot read; the binding code then never meets a JavaScript exception.
+ */
+function legible(valor: unknown, exportacion: string): unknown {
+	try {
+		return copiaLegible(valor, new Set());
+	} catch (error) {
+		console.error(`${exportacion}: un valor no se pudo leer y se toma como vacío`, error);
+		return null;
+	}
 }
 
 /**
@@ -49,7 +98,7 @@ function blindar(modulo: ModuloVentola): ModuloVentola {
 		if (!esExportacion(original)) continue;
 		const aridad = original.argCount;
 		const envuelta = (...args: unknown[]) =>
-			original(...Array.from({ length: aridad }, (_, i) => bienFormado(args[i])));
+			original(...Array.from({ length: aridad }, (_, i) => legible(args[i], nombre)));
 		Object.defineProperties(envuelta, {
 			name: { value: nombre },
 			argCount: { value: aridad }

@@ -169,11 +169,12 @@ describe('records', () => {
 		expect(numeroSugeridoProforma(null as never)).toBe('P-0001');
 	});
 
-	it('gives no record for a form it cannot read', () => {
+	it('reads a form it cannot read as no form', () => {
+		vi.spyOn(console, 'error').mockImplementation(() => {});
 		const ciclo: Record<string, unknown> = { numero: 'P-0001' };
 		ciclo.a = ciclo;
 		ciclo.b = ciclo;
-		expect(registroProforma(ciclo as never, 'x')).toBeNull();
+		expect(registroProforma(ciclo as never, 'x')).toEqual(registroProforma(null as never, 'x'));
 	});
 });
 
@@ -219,15 +220,16 @@ describe('documents', () => {
 		expect(r).toContain('/OpenAction');
 	});
 
-	it('gives null, never an empty file, for a value the module cannot read', () => {
-		vi.spyOn(console, 'error').mockImplementation(() => {});
+	it('draws a value the module cannot read as no value, and says why', () => {
+		const consola = vi.spyOn(console, 'error').mockImplementation(() => {});
 		const trampa = {
 			...recibo,
 			get concepto(): string {
 				throw new Error('trampa');
 			}
 		};
-		expect(pdfRecibo(trampa)).toBeNull();
+		expect(pdfRecibo(trampa)?.length).toBe(pdfRecibo(null as never)?.length);
+		expect(consola.mock.calls.flat().join(' ')).toContain('pdfRecibo');
 		expect(
 			pdfProforma({ ...proforma, items: [{ descripcion: 'x', cantidad: 1n as never, precio: 1 }] })
 		).not.toBeNull();

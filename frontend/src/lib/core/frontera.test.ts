@@ -73,7 +73,10 @@ beforeAll(async () => {
 			typeof e[1] === 'function' && typeof (e[1] as Partial<Exportacion>).argCount === 'number'
 	);
 	// Some exports keep a few handles of their own from their first call on.
-	for (const [, f] of exportaciones) f(...Array.from({ length: f.argCount }, () => null));
+	for (const [, f] of exportaciones) {
+		for (const valor of [null, {}, [{}], 'x'])
+			f(...Array.from({ length: f.argCount }, () => valor));
+	}
 });
 
 describe('every export at the boundary', () => {

@@ -200,14 +200,14 @@ describe('the documents', () => {
 		expect(texto(pdfActa(acta, undefined, 'descargar'))).not.toContain('/OpenAction');
 	});
 
-	it('answers null, never an empty file, when a document cannot be made', () => {
+	it('draws a record it cannot read as no record, and says why', () => {
 		const error = vi.spyOn(console, 'error').mockImplementation(() => {});
 		const roto = {
 			get sueldo(): number {
 				throw new Error('roto');
 			}
 		};
-		expect(pdfActa(roto)).toBeNull();
+		expect(pdfActa(roto)?.length).toBe(pdfActa(null as never)?.length);
 		expect(error).toHaveBeenCalled();
 	});
 });

@@ -1,7 +1,7 @@
 // The validator and calendar exports through the real wasm module: values a
 // form, a paste or a fetched answer may hold must be read leniently, keep
 // their shape and never take the module down.
-import { beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import {
 	agruparFeriados,
 	celdasMes,
@@ -163,11 +163,13 @@ describe('calendar', () => {
 		});
 	}
 
-	it('reads a list it cannot walk (a getter that throws, a proxy) as none, and goes on', () => {
+	it('reads a list it cannot walk (a getter that throws, a proxy) as no list, and goes on', () => {
+		vi.spyOn(console, 'error').mockImplementation(() => {});
 		// A record and a group, each with the member the calendar reads behind a getter that throws.
 		const trampa = { nombre: 'Trampa', dias: [2] };
 		for (const miembro of ['date', 'mes']) {
 			Object.defineProperty(trampa, miembro, {
+				enumerable: true,
 				get() {
 					throw new Error('no');
 				}
@@ -180,8 +182,8 @@ describe('calendar', () => {
 		});
 		for (const malo of [[trampa], proxy]) {
 			expect(agruparFeriados(malo as never)).toEqual([]);
-			expect(vistasMes(2027, malo as never)).toEqual([]);
-			expect(feriadosAnio(2027, malo as never).grupos).toEqual([]);
+			expect(vistasMes(2027, malo as never)).toEqual(vistasMes(2027, null as never));
+			expect(feriadosAnio(2027, malo as never)).toEqual(feriadosAnio(2027, null as never));
 		}
 		expect(agruparFeriados([{ date: '2027-12-25', nombre: 'Navidad' }])).toHaveLength(1);
 	});
