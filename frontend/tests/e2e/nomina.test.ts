@@ -52,10 +52,10 @@ const guardadas = (page: Page, clave: string) =>
 
 /** Leaves a hand-off as the assistant does and waits until the screen took it. */
 async function handoff(page: Page, tool: string, campos: Record<string, unknown>) {
-	await page.evaluate(([t, c]) => window.__ventolaPrefill?.dejar(t as string, c as object), [
-		tool,
-		campos
-	] as const);
+	await page.evaluate(
+		([t, c]) => window.__ventolaPrefill?.dejar(t as string, c as Record<string, unknown>),
+		[tool, campos] as const
+	);
 	await expect.poll(() => page.evaluate(() => window.__ventolaPrefill?.pendiente())).toBeNull();
 }
 
@@ -73,10 +73,10 @@ async function abrirConHandoff(
 	await abrir(page, ruta);
 	await page.getByRole('link', { name: 'Ventola' }).first().click();
 	await expect(page).toHaveURL(/\/$/);
-	await page.evaluate(([t, c]) => window.__ventolaPrefill?.dejar(t as string, c as object), [
-		ruta.slice(1) === 'nomina' ? 'nomina' : 'finiquito',
-		campos
-	] as const);
+	await page.evaluate(
+		([t, c]) => window.__ventolaPrefill?.dejar(t as string, c as Record<string, unknown>),
+		[ruta.slice(1) === 'nomina' ? 'nomina' : 'finiquito', campos] as const
+	);
 	const cabecera = page.getByRole('banner');
 	await cabecera.getByRole('button', { name: 'Laboral' }).click();
 	await cabecera.getByRole('link', { name: etiqueta, exact: true }).click();
