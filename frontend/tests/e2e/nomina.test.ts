@@ -335,8 +335,12 @@ test.describe('settlement record', () => {
 				[220, 45]
 			]
 		] as const;
-		await dibujar(page, firmas.getByRole('img', { name: 'Firma del empleador' }), trazo);
-		await dibujar(page, firmas.getByRole('img', { name: 'Firma del trabajador' }), trazo);
+		for (const nombre of ['Firma del empleador', 'Firma del trabajador']) {
+			const pad = firmas.getByRole('img', { name: nombre });
+			// The card lies below the fold; the mouse only reaches what is on screen.
+			await pad.scrollIntoViewIfNeeded();
+			await dibujar(page, pad, trazo);
+		}
 		await expect(pista).toHaveCount(0);
 		await expect(enVista).toHaveCount(2);
 
