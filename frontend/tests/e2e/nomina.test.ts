@@ -4,6 +4,7 @@ import { expect, test, type Download, type Page } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
 import { abrir } from './app';
 import { escribirFecha } from './campos';
+import { dibujar } from './firmaPad';
 
 const perfil = { nombre: 'Comercial Andrade', ruc: '', direccion: '', telefono: '', email: '' };
 
@@ -25,12 +26,27 @@ async function textoPdf(descarga: Download): Promise<string> {
 	return texto.replace(/ {2,}/g, ' ');
 }
 
-async function descargar(page: Page, nombre: string): Promise<string> {
+async function descargarArchivo(page: Page, nombre: string): Promise<Download> {
 	const descarga = page.waitForEvent('download');
 	await page.getByRole('button', { name: 'Descargar PDF' }).click();
 	const archivo = await descarga;
 	expect(archivo.suggestedFilename()).toBe(nombre);
-	return textoPdf(archivo);
+	return archivo;
+}
+
+async function descargar(page: Page, nombre: string): Promise<string> {
+	return textoPdf(await descargarArchivo(page, nombre));
+}
+
+/** Width × height of each image the PDF places (soft masks not counted), as `pdfimages -list` reads it. */
+async function imagenesPdf(descarga: Download): Promise<string[]> {
+	const lista = execFileSync('pdfimages', ['-list', await descarga.path()], { encoding: 'utf8' });
+	return lista
+		.split('\n')
+		.slice(2)
+		.map((linea) => linea.trim().split(/\s+/))
+		.filter((c) => c.length > 4 && c[2] === 'image')
+		.map((c) => `${c[3]}×${c[4]}`);
 }
 
 /** The "Base legal" rows as read, without their "Leer" links. */
@@ -294,6 +310,82 @@ test.describe('settlement record', () => {
 		const deActa = filas(acta, /^Periodo:/, 'Total a recibir');
 		expect(deActa).toHaveLength(5);
 		expect(deActa).toEqual(filas(liquidacion, /^Periodo:/, 'Total referencial'));
+	});
+
+	test('both parties sign with the mouse; the PDF carries both, "Limpiar" blanks the pads', async ({
+		page
+	}) => {
+		await preparar(page, perfil);
+		await abrir(page, '/finiquito');
+		const firmas = page.getByRole('region', { name: 'Firmas (opcional)' });
+		const pista = firmas.getByText('Firme aquí con el mouse o el dedo');
+		const enVista = preview(page).getByRole('img');
+		await expect(pista).toHaveCount(2);
+
+		await page.getByRole('textbox', { name: 'Trabajador' }).fill('Rosa Quishpe');
+		await page.getByLabel('Sueldo mensual (USD)').fill('600');
+		await escribirFecha(page, 'Fecha de ingreso', '15/03/2022');
+		await escribirFecha(page, 'Fecha de salida', '30/06/2025');
+
+		const trazo = [
+			[
+				[30, 70],
+				[90, 40],
+				[150, 80],
+				[220, 45]
+			]
+		] as const;
+		for (const nombre of ['Firma del empleador', 'Firma del trabajador']) {
+			const pad = firmas.getByRole('img', { name: nombre });
+			// The card lies below the fold; the mouse only reaches what is on screen.
+			await pad.scrollIntoViewIfNeeded();
+			await dibujar(page, pad, trazo);
+		}
+		await expect(pista).toHaveCount(0);
+		await expect(enVista).toHaveCount(2);
+
+		const firmada = await descargarArchivo(page, 'acta-finiquito-ventola.pdf');
+		expect(await imagenesPdf(firmada)).toEqual(['320×120', '320×120']);
+		const texto = await textoPdf(firmada);
+		expect(texto).toContain('Trabajador: Rosa Quishpe');
+		expect(texto).toContain('Comercial Andrade Rosa Quishpe');
+		expect(texto).toContain('EMPLEADOR TRABAJADOR');
+		await expect
+			.poll(async () => {
+				const [acta] = await guardadas(page, 'ventola:finiquitos');
+				return [acta?.firmaEmpleador, acta?.firmaTrabajador].map((f) =>
+					/^data:image\/png;base64,/.test(f ?? '')
+				);
+			})
+			.toEqual([true, true]);
+
+		await page.getByRole('button', { name: 'Limpiar' }).click();
+		await expect(pista).toHaveCount(2);
+		await expect(enVista).toHaveCount(0);
+
+		// The next record carries no signature, though the rules and names stay.
+		await page.getByRole('textbox', { name: 'Trabajador' }).fill('Luis Caiza');
+		await page.getByLabel('Sueldo mensual (USD)').fill('600');
+		await escribirFecha(page, 'Fecha de ingreso', '15/03/2022');
+		await escribirFecha(page, 'Fecha de salida', '30/06/2025');
+		const sinFirmas = await descargarArchivo(page, 'acta-finiquito-ventola.pdf');
+		expect(await imagenesPdf(sinFirmas)).toEqual([]);
+		expect(await textoPdf(sinFirmas)).toContain('Comercial Andrade Luis Caiza');
+	});
+
+	test('the guide\'s "Firmas" step lights the signatures card', async ({ page }) => {
+		await preparar(page);
+		await abrir(page, '/finiquito');
+		const popover = page.locator('.driver-popover.guia-vt');
+		await page.getByRole('button', { name: 'Guía' }).click();
+		for (const titulo of ['Guía rápida', 'Empleador y trabajador', 'Datos del cálculo']) {
+			await expect(popover.locator('.driver-popover-title')).toHaveText(titulo);
+			await popover.getByRole('button', { name: 'Siguiente' }).click();
+		}
+		await expect(popover.locator('.driver-popover-title')).toHaveText('Firmas');
+		await expect(page.getByRole('region', { name: 'Firmas (opcional)' })).toHaveClass(
+			/driver-active-element/
+		);
 	});
 
 	test('an exit not after the entry: the error and an empty liquidation', async ({ page }) => {

@@ -17,17 +17,17 @@ import {
 	type EntradaActa
 } from '$lib/core';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
+import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
 import { dineroPantalla } from '$lib/platform/moneda';
 import { listas } from '$lib/platform/registros';
-import { datosEmisor } from './emisor';
 
 export type FormularioActa = EntradaActa & Record<string, unknown>;
 
-export function formularioActa(empleador = '', rucEmpleador = '', fecha = ''): FormularioActa {
+export function formularioActa(fecha = ''): FormularioActa {
 	return {
-		empleador,
-		rucEmpleador,
+		empleador: '',
+		rucEmpleador: '',
 		trabajador: '',
 		cedula: '',
 		cargo: '',
@@ -47,8 +47,14 @@ export function formularioActa(empleador = '', rucEmpleador = '', fecha = ''): F
 	};
 }
 
-/** What "Limpiar" leaves as it was. */
-const conservados = ['empleador', 'rucEmpleador', 'ciudad', 'fecha', 'motivo', 'region'] as const;
+/**
+ * The form after "Limpiar": the worker, the case and both signatures go; the
+ * employer, the place and date of the record, the cause and the region stay.
+ */
+export function actaLimpia(actual: FormularioActa): FormularioActa {
+	const { empleador, rucEmpleador, ciudad, fecha, motivo, region } = actual;
+	return { ...formularioActa(), empleador, rucEmpleador, ciudad, fecha, motivo, region };
+}
 
 /** "Rosa Quishpe, sueldo $600,00, 2022-03-15 a 2025-06-30", as a full list names it. */
 export function describirActa(registro: Record<string, unknown>): string {
@@ -63,22 +69,17 @@ export class PantallaActa extends PantallaDocumento<FormularioActa> {
 
 	constructor() {
 		// Read once, when the screen opens; a hand-off applied afterwards wins.
-		const { nombre, ruc } = datosEmisor();
+		const delPerfil = camposDelEmisor('finiquito');
 		const hoy = fechaHoy();
 		super({
 			tool: 'finiquito',
 			lista: listas.finiquitos,
-			formularioInicial: () => formularioActa(nombre, ruc, hoy),
+			formularioInicial: () => ({ ...formularioActa(hoy), ...delPerfil }),
+			formularioLimpio: actaLimpia,
 			tituloGuardado: 'Acta guardada',
 			nombreArchivo: nombreArchivo('acta-finiquito'),
 			describir: describirActa
 		});
-		const limpiarTodo = this.limpiar;
-		this.limpiar = () => {
-			const antes = $state.snapshot(this.form);
-			limpiarTodo();
-			for (const campo of conservados) this.form[campo] = antes[campo];
-		};
 	}
 
 	get listo(): boolean {

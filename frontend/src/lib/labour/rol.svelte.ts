@@ -16,17 +16,17 @@ import {
 	type EntradaRol
 } from '$lib/core';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
+import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
 import { dineroPantalla } from '$lib/platform/moneda';
 import { listas } from '$lib/platform/registros';
-import { datosEmisor } from './emisor';
 
 /** The form; a hand-off may add members of its own, which travel with the record. */
 export type FormularioRol = EntradaRol & Record<string, unknown>;
 
-export function formularioRol(empresa = '', periodo = ''): FormularioRol {
+export function formularioRol(periodo = ''): FormularioRol {
 	return {
-		empresa,
+		empresa: '',
 		empleado: '',
 		cargo: '',
 		periodo,
@@ -37,6 +37,11 @@ export function formularioRol(empresa = '', periodo = ''): FormularioRol {
 		otrosDescuentos: 0,
 		fondosReserva: false
 	};
+}
+
+/** The form after "Limpiar": the company and the period belong to the next statement too. */
+export function rolLimpio(actual: FormularioRol): FormularioRol {
+	return { ...formularioRol(actual.periodo), empresa: actual.empresa };
 }
 
 /** "Ana Pérez, Julio 2026, neto $905,50", as a full list names it. */
@@ -52,24 +57,17 @@ export class PantallaRol extends PantallaDocumento<FormularioRol> {
 
 	constructor() {
 		// Read once, when the screen opens; a hand-off applied afterwards wins.
-		const empresa = datosEmisor().nombre;
+		const delPerfil = camposDelEmisor('nomina');
 		const periodo = periodoDeFecha();
 		super({
 			tool: 'nomina',
 			lista: listas.nominas,
-			formularioInicial: () => formularioRol(empresa, periodo),
+			formularioInicial: () => ({ ...formularioRol(periodo), ...delPerfil }),
+			formularioLimpio: rolLimpio,
 			tituloGuardado: 'Rol guardado',
 			nombreArchivo: nombreArchivo('rol-de-pagos'),
 			describir: describirRol
 		});
-		// The company and the period belong to the next statement too.
-		const limpiarTodo = this.limpiar;
-		this.limpiar = () => {
-			const { empresa: e, periodo: p } = this.form;
-			limpiarTodo();
-			this.form.empresa = e;
-			this.form.periodo = p;
-		};
 	}
 
 	get listo(): boolean {
