@@ -6,7 +6,7 @@
 //
 //   node core/bench/cv-node.mjs [calls per batch] [batches]
 
-import { cargarModulo, informe, medir, medirJuntos } from "./medir.mjs";
+import { cargarModulo, informe, liquidacionEjemplo, medir, medirJuntos } from "./medir.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
 const modulo = await cargarModulo();
@@ -19,18 +19,7 @@ function paginas(bytes) {
   return (texto.match(/\/Type\s*\/Page[^s]/g) ?? []).length;
 }
 
-const entrada = {
-  sueldo: 600,
-  fechaIngreso: "2022-03-15",
-  fechaSalida: "2025-06-30",
-  motivo: "despido_intempestivo",
-  region: "sierra_oriente",
-  proteccion: "ninguna",
-  periodoPrueba: false,
-  decimosMensualizados: false,
-  fondosMensualizados: false,
-  diasVacacionesGozados: 0,
-};
+const entrada = liquidacionEjemplo;
 const resultado = modulo.calcularLiquidacion(entrada, undefined);
 if (paginas(modulo.pdfLiquidacion(resultado, entrada, "descargar")) !== 1) {
   throw new Error("the liquidation report is not one page");

@@ -9,7 +9,7 @@
 
 import { deflateSync } from "node:zlib";
 import { jsPDF } from "jspdf";
-import { cargarModulo, informe, medirDocumentos, medirJuntos } from "./medir.mjs";
+import { cargarModulo, informe, liquidacionEjemplo, medirDocumentos, medirJuntos } from "./medir.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
 const modulo = await cargarModulo();
@@ -98,18 +98,7 @@ const recibo = {
   fecha: "2026-07-08",
   firma,
 };
-const liquidacion = {
-  sueldo: 600,
-  fechaIngreso: "2022-03-15",
-  fechaSalida: "2025-06-30",
-  motivo: "despido_intempestivo",
-  region: "sierra_oriente",
-  proteccion: "ninguna",
-  periodoPrueba: false,
-  decimosMensualizados: false,
-  fondosMensualizados: false,
-  diasVacacionesGozados: 0,
-};
+const liquidacion = liquidacionEjemplo;
 const resultadoLiquidacion = modulo.calcularLiquidacion(liquidacion, undefined);
 
 const totales = modulo.totalesProforma(items, true, 15);

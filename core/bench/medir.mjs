@@ -43,6 +43,20 @@ export async function modulos() {
   ];
 }
 
+/** The liquidation's worked example, as the screen holds it (total 5351.96). */
+export const liquidacionEjemplo = {
+  sueldo: 600,
+  fechaIngreso: "2022-03-15",
+  fechaSalida: "2025-06-30",
+  motivo: "despido_intempestivo",
+  region: "sierra_oriente",
+  proteccion: "ninguna",
+  periodoPrueba: false,
+  decimosMensualizados: false,
+  fondosMensualizados: false,
+  diasVacacionesGozados: 0,
+};
+
 const medidas = [];
 
 /**

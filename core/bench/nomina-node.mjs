@@ -7,7 +7,7 @@
 //
 //   node core/bench/nomina-node.mjs [calls per batch] [batches]
 
-import { cargarModulo, informe, medir, medirJuntos } from "./medir.mjs";
+import { cargarModulo, informe, liquidacionEjemplo, medir, medirJuntos } from "./medir.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
 const modulo = await cargarModulo();
@@ -30,18 +30,7 @@ const horas = {
   suplementariasNocturnas: 4,
   extraordinarias: 8,
 };
-const liquidacion = {
-  sueldo: 600,
-  fechaIngreso: "2022-03-15",
-  fechaSalida: "2025-06-30",
-  motivo: "despido_intempestivo",
-  region: "sierra_oriente",
-  proteccion: "ninguna",
-  periodoPrueba: false,
-  decimosMensualizados: false,
-  fondosMensualizados: false,
-  diasVacacionesGozados: 0,
-};
+const liquidacion = liquidacionEjemplo;
 const acta = {
   ...liquidacion,
   empleador: "Comercial Andrade",
