@@ -17,6 +17,12 @@ namespace ventola::prueba {
 inline constexpr double kPtPorMm = 72 / 25.4;
 inline constexpr double kAltoPaginaPt = 841.89;
 
+// The documents' greys as the file writes them, "r g b".
+inline const std::string kGris90 = "0.353 0.353 0.353";
+inline const std::string kGris80 = "0.314 0.314 0.314";
+inline const std::string kGrisPie = "0.588 0.588 0.588";
+inline const std::string kGrisRegla = "0.471 0.471 0.471";
+
 struct TextoDibujado {
   std::string cadena;  // UTF-8
   double x, y, tamano;
