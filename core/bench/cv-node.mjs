@@ -6,34 +6,12 @@
 //
 //   node core/bench/cv-node.mjs [calls per batch] [batches]
 
-import { readFileSync } from "node:fs";
-import { fileURLToPath } from "node:url";
-import { performance } from "node:perf_hooks";
+import { cargarModulo, informe, liquidacionEjemplo, medir, medirJuntos } from "./medir.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
-const raiz = process.env.VENTOLA_WASM
-  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
-  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
-const { default: crearModuloVentola } = await import(`${raiz}ventola.mjs`);
-const modulo = await crearModuloVentola({
-  wasmBinary: readFileSync(`${raiz}ventola.wasm`),
-});
-
-const porLote = Number(process.argv[2] ?? 50);
-const lotes = Number(process.argv[3] ?? 21);
-
-// Median of per-call times over batches, in microseconds.
-function mediana(llamar) {
-  for (let i = 0; i < porLote; i++) llamar(); // warm-up
-  const tiempos = [];
-  for (let l = 0; l < lotes; l++) {
-    const inicio = performance.now();
-    for (let i = 0; i < porLote; i++) llamar();
-    tiempos.push(((performance.now() - inicio) * 1000) / porLote);
-  }
-  tiempos.sort((a, b) => a - b);
-  return tiempos[Math.floor(tiempos.length / 2)];
-}
+const modulo = await cargarModulo();
+// Documents take milliseconds: few calls per batch.
+const opciones = { iteraciones: 50, lotes: 21 };
 
 function paginas(bytes) {
   if (!bytes) throw new Error("the module made no PDF");
@@ -41,18 +19,7 @@ function paginas(bytes) {
   return (texto.match(/\/Type\s*\/Page[^s]/g) ?? []).length;
 }
 
-const entrada = {
-  sueldo: 600,
-  fechaIngreso: "2022-03-15",
-  fechaSalida: "2025-06-30",
-  motivo: "despido_intempestivo",
-  region: "sierra_oriente",
-  proteccion: "ninguna",
-  periodoPrueba: false,
-  decimosMensualizados: false,
-  fondosMensualizados: false,
-  diasVacacionesGozados: 0,
-};
+const entrada = liquidacionEjemplo;
 const resultado = modulo.calcularLiquidacion(entrada, undefined);
 if (paginas(modulo.pdfLiquidacion(resultado, entrada, "descargar")) !== 1) {
   throw new Error("the liquidation report is not one page");
@@ -107,37 +74,35 @@ for (const plantilla of plantillas) {
   cvs[plantilla] = cv;
 }
 
-const base = mediana(() => modulo.pdfLiquidacion(resultado, entrada, "descargar"));
-console.log(
-  `node ${process.version}, ${lotes} batches of ${porLote} calls, median per call`,
+const base = "baseline: pdfLiquidacion (1 page)";
+const porCv = medirJuntos(
+  [
+    [base, () => modulo.pdfLiquidacion(resultado, entrada, "descargar")],
+    ...plantillas.map((plantilla) => [
+      `pdfHojaDeVida ${plantilla} (2 pages, ${cvs[plantilla].experiencia.length} jobs)`,
+      () => modulo.pdfHojaDeVida(cvs[plantilla], plantilla, "descargar"),
+    ]),
+  ],
+  opciones,
 );
-console.log(
-  `${"baseline: pdfLiquidacion (1 page)".padEnd(44)} ${base.toFixed(0).padStart(8)} µs/page`,
-);
-let todas = true;
-for (const plantilla of plantillas) {
-  const porPagina = mediana(() => modulo.pdfHojaDeVida(cvs[plantilla], plantilla, "descargar")) / 2;
-  const razon = porPagina / base;
-  todas &&= razon <= 3;
-  console.log(
-    `${`pdfHojaDeVida ${plantilla} (2 pages, ${cvs[plantilla].experiencia.length} jobs)`.padEnd(44)} ${porPagina.toFixed(0).padStart(8)} µs/page  ${razon.toFixed(2).padStart(5)}× baseline`,
-  );
-}
-const latex = mediana(() => modulo.latexHojaDeVida(cvs.clasica));
+const latex = medir("latexHojaDeVida (the clasica CV)", () => modulo.latexHojaDeVida(cvs.clasica), opciones);
+medir("normalizarCv (a form with 3 jobs)", () => modulo.normalizarCv(formulario(3)), opciones);
+informe(base);
 // On a shared machine wall time includes waiting for a core; CPU time does not.
 const cpu = (() => {
-  const veces = porLote * lotes;
+  const veces = opciones.iteraciones * opciones.lotes;
   const inicio = process.cpuUsage();
   for (let i = 0; i < veces; i++) modulo.latexHojaDeVida(cvs.clasica);
   const uso = process.cpuUsage(inicio);
   return (uso.user + uso.system) / veces;
 })();
-const normalizar = mediana(() => modulo.normalizarCv(formulario(3)));
-console.log(
-  `${"latexHojaDeVida (the clasica CV)".padEnd(44)} ${latex.toFixed(0).padStart(8)} µs (${cpu.toFixed(0)} µs CPU)`,
-);
-console.log(`${"normalizarCv (a form with 3 jobs)".padEnd(44)} ${normalizar.toFixed(0).padStart(8)} µs`);
-console.log(`target ≤ 3× the liquidation per page: ${todas ? "met" : "missed"}`);
+const [liquidacion, ...cvPorPlantilla] = porCv;
+plantillas.forEach((plantilla, k) => {
+  const razon = cvPorPlantilla[k] / 2 / liquidacion;
+  console.log(
+    `target ≤ 3× the liquidation per page, ${plantilla}: ${razon <= 3 ? "met" : "missed"} (${razon.toFixed(2)}×)`,
+  );
+});
 console.log(
   `target LaTeX < 1 ms of CPU: ${cpu < 1000 ? "met" : "missed"} (${cpu.toFixed(0)} µs CPU, ${latex.toFixed(0)} µs wall)`,
 );

@@ -5,25 +5,16 @@
 // report and against the same proforma page drawn with jsPDF.
 // Needs `make wasm` first (build/wasm/ventola.*) and `npm ci` in core/bench.
 //
-//   cd core/bench && npm ci && node documentos-node.mjs [calls per batch] [documents per round]
+//   cd core/bench && npm ci && node documentos-node.mjs [calls per batch] [batches] [documents per round]
 
-import { readFileSync } from "node:fs";
 import { deflateSync } from "node:zlib";
-import { fileURLToPath } from "node:url";
-import { performance } from "node:perf_hooks";
 import { jsPDF } from "jspdf";
+import { cargarModulo, informe, liquidacionEjemplo, medirDocumentos, medirJuntos } from "./medir.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
-const raiz = process.env.VENTOLA_WASM
-  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
-  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
-const { default: crearModuloVentola } = await import(`${raiz}ventola.mjs`);
-const modulo = await crearModuloVentola({
-  wasmBinary: readFileSync(`${raiz}ventola.wasm`),
-});
+const modulo = await cargarModulo();
 
-const porLote = Number(process.argv[2] ?? 2000);
-const porRonda = Number(process.argv[3] ?? 100);
+const porRonda = Number(process.argv[4] ?? 100);
 
 // --- Images as the screens hand them over: PNG data URLs -----------------------
 
@@ -107,18 +98,7 @@ const recibo = {
   fecha: "2026-07-08",
   firma,
 };
-const liquidacion = {
-  sueldo: 600,
-  fechaIngreso: "2022-03-15",
-  fechaSalida: "2025-06-30",
-  motivo: "despido_intempestivo",
-  region: "sierra_oriente",
-  proteccion: "ninguna",
-  periodoPrueba: false,
-  decimosMensualizados: false,
-  fondosMensualizados: false,
-  diasVacacionesGozados: 0,
-};
+const liquidacion = liquidacionEjemplo;
 const resultadoLiquidacion = modulo.calcularLiquidacion(liquidacion, undefined);
 
 const totales = modulo.totalesProforma(items, true, 15);
@@ -233,45 +213,8 @@ function proformaJsPdf() {
   return new Uint8Array(doc.output("arraybuffer"));
 }
 
-// --- Timing, as the other benchmarks here measure ------------------------------
-
-// Median of per-call times over batches, in microseconds.
-function mediana(llamar, lotes = 41) {
-  for (let i = 0; i < porLote; i++) llamar(); // warm-up
-  const tiempos = [];
-  for (let l = 0; l < lotes; l++) {
-    const inicio = performance.now();
-    for (let i = 0; i < porLote; i++) llamar();
-    tiempos.push(((performance.now() - inicio) * 1000) / porLote);
-  }
-  tiempos.sort((a, b) => a - b);
-  return tiempos[Math.floor(tiempos.length / 2)];
-}
-
-// Rounds alternate between the writers so a busy machine slows them alike;
-// each writer's figure is its median round.
-function medir(escritores, iteraciones, rondas = 7) {
-  const tiempos = escritores.map(() => []);
-  const bytes = escritores.map(() => 0);
-  escritores.forEach(({ hacer }) => {
-    for (let i = 0; i < 20; i++) hacer(); // warm-up (JIT, wasm tiers)
-  });
-  for (let r = 0; r < rondas; r++) {
-    escritores.forEach(({ hacer }, k) => {
-      const inicio = performance.now();
-      for (let i = 0; i < iteraciones; i++) bytes[k] = hacer().length;
-      tiempos[k].push((performance.now() - inicio) / iteraciones);
-    });
-  }
-  return escritores.map(({ nombre }, k) => {
-    const orden = [...tiempos[k]].sort((a, b) => a - b);
-    return { nombre, ms: orden[Math.floor(orden.length / 2)], bytes: bytes[k] };
-  });
-}
-
-console.log(`node ${process.version}\n`);
-
-const llamadas = [
+const base = "baseline: redondearCentavos (bare crossing)";
+medirJuntos([
   [
     "totalesProforma (10 items, VAT)",
     () => modulo.totalesProforma(items, true, 15),
@@ -285,24 +228,14 @@ const llamadas = [
     "calcularLiquidacion (another per-keystroke export)",
     () => modulo.calcularLiquidacion(liquidacion, undefined),
   ],
-  [
-    "baseline: redondearCentavos (bare crossing)",
-    () => modulo.redondearCentavos(1.005),
-  ],
-].map(([nombre, llamar]) => [nombre, mediana(llamar)]);
-const cruce = llamadas.at(-1)[1];
-console.log(`41 batches of ${porLote} calls, median per call`);
-for (const [nombre, us] of llamadas) {
-  console.log(
-    `${nombre.padEnd(46)} ${us.toFixed(2).padStart(8)} µs  ${(us / cruce).toFixed(1).padStart(6)}× baseline`,
-  );
-}
-const totalesUs = llamadas[0][1];
+  [base, () => modulo.redondearCentavos(1.005)],
+]);
+const [{ us: totalesUs }] = informe(base);
 console.log(
   `target totalesProforma < 20 µs per call: ${totalesUs < 20 ? "met" : "missed"} (${totalesUs.toFixed(2)} µs)\n`,
 );
 
-const documentos = medir(
+const documentos = medirDocumentos(
   [
     {
       nombre: "pdfLiquidacion (baseline)",

@@ -7,21 +7,9 @@
 //
 //   node core/bench/liquidacion-node.mjs [calls per batch] [batches]
 
-import { comprobar, informe, medir, modulos, porModulo } from "./medir.mjs";
+import { comprobar, informe, liquidacionEjemplo, medir, modulos, porModulo } from "./medir.mjs";
 
-// The worked example, as the screen holds it.
-const entrada = {
-  sueldo: 600,
-  fechaIngreso: "2022-03-15",
-  fechaSalida: "2025-06-30",
-  motivo: "despido_intempestivo",
-  region: "sierra_oriente",
-  proteccion: "ninguna",
-  periodoPrueba: false,
-  decimosMensualizados: false,
-  fondosMensualizados: false,
-  diasVacacionesGozados: 0,
-};
+const entrada = liquidacionEjemplo;
 
 const cargados = await modulos();
 for (const [, modulo] of cargados) {

@@ -43,6 +43,20 @@ export async function modulos() {
   ];
 }
 
+/** The liquidation's worked example, as the screen holds it (total 5351.96). */
+export const liquidacionEjemplo = {
+  sueldo: 600,
+  fechaIngreso: "2022-03-15",
+  fechaSalida: "2025-06-30",
+  motivo: "despido_intempestivo",
+  region: "sierra_oriente",
+  proteccion: "ninguna",
+  periodoPrueba: false,
+  decimosMensualizados: false,
+  fondosMensualizados: false,
+  diasVacacionesGozados: 0,
+};
+
 const medidas = [];
 
 /**
@@ -61,8 +75,9 @@ export function porModulo(cargados, nombre, llamar, opciones) {
 
 /**
  * Median time per call of `fn` in µs over `lotes` batches of `iteraciones`
- * calls, after one batch of warm-up. `meta`, in µs, is the target the report
- * checks. The figure is kept for `informe`.
+ * calls, after one batch of warm-up. `meta`, in µs, and `veces`, a most
+ * times the baseline, are targets the report checks. The figure is kept for
+ * `informe`.
  */
 export function medir(nombre, fn, opciones = {}) {
   return medirJuntos([[nombre, fn]], opciones)[0];
@@ -73,10 +88,19 @@ export function medir(nombre, fn, opciones = {}) {
  * so a load that comes and goes weighs on each alike: the way to compare
  * two builds or two ways of doing the same thing.
  */
-export function medirJuntos(llamadas, { iteraciones = 2000, lotes = 41, meta } = {}) {
+export function medirJuntos(llamadas, { iteraciones = 2000, lotes = 41, meta, veces } = {}) {
   const porLote = porLoteDado ?? iteraciones;
   const cuantos = lotesDados ?? lotes;
-  for (const [, fn] of llamadas) for (let i = 0; i < porLote; i++) fn();
+  return medianas(llamadas, porLote, porLote, cuantos).map((us, k) => {
+    medidas.push({ nombre: llamadas[k][0], us, meta, veces, porLote, cuantos });
+    return us;
+  });
+}
+
+// Median µs per call of each [nombre, fn], batches taken in turn after
+// `calentar` calls of each.
+function medianas(llamadas, calentar, porLote, cuantos) {
+  for (const [, fn] of llamadas) for (let i = 0; i < calentar; i++) fn();
   const tiempos = llamadas.map(() => []);
   for (let l = 0; l < cuantos; l++) {
     llamadas.forEach(([, fn], k) => {
@@ -85,12 +109,28 @@ export function medirJuntos(llamadas, { iteraciones = 2000, lotes = 41, meta } =
       tiempos[k].push(((performance.now() - inicio) * 1000) / porLote);
     });
   }
-  return llamadas.map(([nombre], k) => {
-    const orden = tiempos[k].sort((a, b) => a - b);
-    const us = orden[Math.floor(orden.length / 2)];
-    medidas.push({ nombre, us, meta, porLote, cuantos });
-    return us;
-  });
+  return tiempos.map((t) => t.sort((a, b) => a - b)[Math.floor(t.length / 2)]);
+}
+
+/**
+ * Whole documents from several writers ({ nombre, hacer } returning the
+ * bytes), `rondas` rounds of `iteraciones` each taken in turn after
+ * `calentar` warm-up documents: [{ nombre, ms, bytes }] per writer, ms
+ * being the median round's time per document. Not kept for `informe`.
+ */
+export function medirDocumentos(escritores, iteraciones, { rondas = 7, calentar = 20 } = {}) {
+  const bytes = escritores.map(() => 0);
+  const llamadas = escritores.map(({ nombre, hacer }, k) => [
+    nombre,
+    () => {
+      bytes[k] = hacer().length;
+    },
+  ]);
+  return medianas(llamadas, calentar, iteraciones, rondas).map((us, k) => ({
+    nombre: escritores[k].nombre,
+    ms: us / 1000,
+    bytes: bytes[k],
+  }));
 }
 
 /**
@@ -104,7 +144,7 @@ export function informe(base) {
   const ancho = Math.max(...medidas.map((m) => m.nombre.length));
   const { porLote, cuantos } = medidas[0] ?? {};
   console.log(`node ${process.version}, median per call over ${cuantos} batches of ${porLote}`);
-  for (const { nombre, us, meta } of medidas) {
+  for (const { nombre, us, meta, veces } of medidas) {
     let linea = `${nombre.padEnd(ancho)} ${us.toFixed(2).padStart(8)} µs`;
     if (referencia) linea += `  ${(us / referencia.us).toFixed(1).padStart(6)}× baseline`;
     const antes = nombre.startsWith("ahora: ")
@@ -112,6 +152,9 @@ export function informe(base) {
       : undefined;
     if (antes) linea += `  ${(us / antes.us).toFixed(2).padStart(5)}× antes`;
     if (meta !== undefined) linea += `  target < ${meta} µs: ${us < meta ? "met" : "missed"}`;
+    if (veces !== undefined && referencia) {
+      linea += `  target ≤ ${veces}× baseline: ${us <= veces * referencia.us ? "met" : "missed"}`;
+    }
     console.log(linea);
   }
   return medidas.splice(0);

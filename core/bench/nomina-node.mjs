@@ -2,26 +2,15 @@
 // Node, called the way the facade calls them, against two baselines measured
 // in the same process: the bare crossing (one number in, one out) for the
 // computations, and the liquidation report for the documents.
-// Needs `make wasm` first (build/wasm/ventola.*).
+// Needs `make wasm` first (build/wasm/ventola.*). Documents are timed 20
+// calls per batch unless the command line sets it.
 //
 //   node core/bench/nomina-node.mjs [calls per batch] [batches]
 
-import { readFileSync } from "node:fs";
-import { fileURLToPath } from "node:url";
-import { performance } from "node:perf_hooks";
+import { cargarModulo, informe, liquidacionEjemplo, medir, medirJuntos } from "./medir.mjs";
 
-const raiz = process.env.VENTOLA_WASM
-  ? `${process.env.VENTOLA_WASM.replace(/\/$/, "")}/`
-  : fileURLToPath(new URL("../../build/wasm/", import.meta.url));
-const { default: crearModuloVentola } = await import(`${raiz}ventola.mjs`);
-const modulo = await crearModuloVentola({
-  wasmBinary: readFileSync(`${raiz}ventola.wasm`),
-});
-
-const porLote = Number(process.argv[2] ?? 2000);
-const lotes = Number(process.argv[3] ?? 31);
-// Documents take milliseconds: fewer calls per batch.
-const porLoteDocumento = Math.max(1, Math.round(porLote / 100));
+// VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
+const modulo = await cargarModulo();
 
 const rol = {
   empresa: "Ferretería Andina",
@@ -41,18 +30,7 @@ const horas = {
   suplementariasNocturnas: 4,
   extraordinarias: 8,
 };
-const liquidacion = {
-  sueldo: 600,
-  fechaIngreso: "2022-03-15",
-  fechaSalida: "2025-06-30",
-  motivo: "despido_intempestivo",
-  region: "sierra_oriente",
-  proteccion: "ninguna",
-  periodoPrueba: false,
-  decimosMensualizados: false,
-  fondosMensualizados: false,
-  diasVacacionesGozados: 0,
-};
+const liquidacion = liquidacionEjemplo;
 const acta = {
   ...liquidacion,
   empleador: "Comercial Andrade",
@@ -83,18 +61,6 @@ if (modulo.vistaActa(acta).liquidacion.total !== resultadoLiq.total) {
   );
 }
 
-function mediana(llamar, n) {
-  for (let i = 0; i < n; i++) llamar(); // warm-up
-  const tiempos = [];
-  for (let l = 0; l < lotes; l++) {
-    const inicio = performance.now();
-    for (let i = 0; i < n; i++) llamar();
-    tiempos.push(((performance.now() - inicio) * 1000) / n);
-  }
-  tiempos.sort((a, b) => a - b);
-  return tiempos[Math.floor(tiempos.length / 2)];
-}
-
 const calculos = [
   ["calcularRol (worked example)", () => modulo.calcularRol(rol, undefined)],
   [
@@ -120,30 +86,15 @@ const documentos = [
   ["pdfActa", () => modulo.pdfActa(acta, undefined, "descargar")],
 ];
 
-const cruce = mediana(() => modulo.redondearCentavos(1.005), porLote);
-const informe = mediana(
-  () => modulo.pdfLiquidacion(resultadoLiq, liquidacion, "descargar"),
-  porLoteDocumento,
-);
-
-console.log(`node ${process.version}, ${lotes} batches, median per call`);
-console.log(
-  `${"baseline: redondearCentavos (bare crossing)".padEnd(50)} ${cruce.toFixed(2).padStart(9)} µs`,
-);
-for (const [nombre, llamar] of calculos) {
-  const us = mediana(llamar, porLote);
-  const meta = us < 30 ? "under 30 µs" : "OVER 30 µs";
-  console.log(
-    `${nombre.padEnd(50)} ${us.toFixed(2).padStart(9)} µs  ${(us / cruce).toFixed(1).padStart(6)}× crossing  ${meta}`,
-  );
-}
-console.log(
-  `${"baseline: pdfLiquidacion (liquidation report)".padEnd(50)} ${informe.toFixed(1).padStart(9)} µs`,
-);
-for (const [nombre, llamar] of documentos) {
-  const us = mediana(llamar, porLoteDocumento);
-  const razon = us / informe;
-  console.log(
-    `${nombre.padEnd(50)} ${us.toFixed(1).padStart(9)} µs  ${razon.toFixed(2).padStart(6)}× report  ${razon <= 3 ? "within 3×" : "OVER 3×"}`,
-  );
-}
+const cruce = "baseline: redondearCentavos (bare crossing)";
+medirJuntos(calculos, { meta: 30 });
+medir(cruce, () => modulo.redondearCentavos(1.005));
+informe(cruce);
+// Documents take milliseconds: fewer calls per batch.
+const informeLiq = "baseline: pdfLiquidacion (liquidation report)";
+medirJuntos(documentos, { iteraciones: 20, lotes: 31, veces: 3 });
+medir(informeLiq, () => modulo.pdfLiquidacion(resultadoLiq, liquidacion, "descargar"), {
+  iteraciones: 20,
+  lotes: 31,
+});
+informe(informeLiq);

@@ -5,9 +5,8 @@
 //
 //   cd core/bench && npm ci && node pdf-vs-jspdf.mjs [iterations]
 
-import { performance } from "node:perf_hooks";
 import { jsPDF } from "jspdf";
-import { cargarModulo } from "./medir.mjs";
+import { cargarModulo, medirDocumentos } from "./medir.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
 const modulo = await cargarModulo(undefined, "ventola_bench");
@@ -77,29 +76,8 @@ function paginaJsPdf(compress) {
   return new Uint8Array(doc.output("arraybuffer"));
 }
 
-// Rounds alternate between the writers so a busy machine slows them alike;
-// each writer's figure is its median round.
-function medir(escritores, iteraciones, rondas = 7) {
-  const tiempos = escritores.map(() => []);
-  const bytes = escritores.map(() => 0);
-  escritores.forEach(({ hacer }) => {
-    for (let i = 0; i < 50; i++) hacer(); // warm-up (JIT, wasm tiers)
-  });
-  for (let r = 0; r < rondas; r++) {
-    escritores.forEach(({ hacer }, k) => {
-      const inicio = performance.now();
-      for (let i = 0; i < iteraciones; i++) bytes[k] = hacer().length;
-      tiempos[k].push((performance.now() - inicio) / iteraciones);
-    });
-  }
-  return escritores.map(({ nombre }, k) => {
-    const orden = [...tiempos[k]].sort((a, b) => a - b);
-    return { nombre, ms: orden[Math.floor(orden.length / 2)], bytes: bytes[k] };
-  });
-}
-
 const iteraciones = Number(process.argv[2] ?? 200);
-const lineas = medir(
+const lineas = medirDocumentos(
   [
     { nombre: "Ventola core (wasm)", hacer: () => modulo.paginaMuestra() },
     {
@@ -112,6 +90,7 @@ const lineas = medir(
     },
   ],
   iteraciones,
+  { calentar: 50 },
 );
 const ventola = lineas[0];
 

@@ -6,31 +6,20 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "comprobar.hpp"
 #include "ventola/calc/calendario.hpp"
 #include "ventola/feriados.hpp"
-#include "ventola/texto.hpp"
 
 namespace {
 
-void exigir(bool condicion) {
-  if (!condicion) std::abort();
-}
-
-bool utf8Valido(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = ventola::leerUtf8(s, i);
-    if (!c.valido) return false;
-    i += c.largo;
-  }
-  return true;
-}
+using ventola::fuzz::exigir;
+using ventola::fuzz::utf8Valido;
 
 void revisarGrupos(const std::vector<ventola::GrupoFeriados>& grupos) {
   std::set<std::pair<std::string, int>> vistos;

@@ -6,28 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "comprobar.hpp"
 #include "ventola/calc/validador.hpp"
-#include "ventola/texto.hpp"
 
 namespace {
 
-void exigir(bool condicion) {
-  if (!condicion) std::abort();
-}
-
-bool utf8Valido(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = ventola::leerUtf8(s, i);
-    if (!c.valido) return false;
-    i += c.largo;
-  }
-  return true;
-}
+using ventola::fuzz::exigir;
+using ventola::fuzz::utf8Valido;
 
 bool soloDigitos(std::string_view s) {
   for (char c : s) {

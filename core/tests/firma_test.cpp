@@ -11,12 +11,10 @@
 namespace ventola {
 namespace {
 
+using prueba::firmaPng;
+using prueba::kGrisRegla;
 using prueba::leerDibujo;
 using prueba::texto;
-
-const std::string kGrisRegla = "0.471 0.471 0.471";
-
-std::string firmaPad() { return prueba::dataUrl("image/png", prueba::png(320, 120, 4)); }
 
 TEST(firma_test, signature_goes_in_its_box_or_is_left_out) {
   const std::string png = prueba::png(320, 120, 4);
@@ -24,7 +22,7 @@ TEST(firma_test, signature_goes_in_its_box_or_is_left_out) {
     std::string nombre, firma;
     bool dibujada;
   } casos[] = {
-      {"pad", firmaPad(), true},
+      {"pad", firmaPng(), true},
       {"sin_firma", "", false},
       {"base64_roto", "data:image/png;base64,iVBORw0K####", false},
       {"png_truncado", prueba::dataUrl("image/png", png.substr(0, png.size() / 2)), false},
@@ -47,7 +45,7 @@ TEST(firma_test, signature_goes_in_its_box_or_is_left_out) {
 }
 
 TEST(firma_test, rule_is_drawn_with_or_without_a_signature) {
-  for (const std::string& firma : {firmaPad(), std::string(), std::string("data:,roto")}) {
+  for (const std::string& firma : {firmaPng(), std::string(), std::string("data:,roto")}) {
     SCOPED_TRACE(firma.substr(0, 20));
     pdf::Document doc({.testMode = true});
     const bool dibujada = firmaSobreRegla(doc, firma, 134, 120, 196, 109);
@@ -71,7 +69,7 @@ TEST(firma_test, a_signed_page_reads_back) {
   VENTOLA_REQUIERE_LECTORES();
   pdf::Document doc;
   doc.fontSizeSet(10);
-  firmaSobreRegla(doc, firmaPad(), 134, 120, 196, 109);
+  firmaSobreRegla(doc, firmaPng(), 134, 120, 196, 109);
   doc.textWrite("Firma", 158, 119, pdf::Align::center);
   const std::string leido = prueba::verificarPdf(doc.output(), "firma_sobre_regla");
   EXPECT_NE(leido.find("Firma"), std::string::npos);

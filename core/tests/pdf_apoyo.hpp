@@ -111,6 +111,9 @@ inline std::string dataUrl(std::string_view tipo, std::string_view bytes) {
   return "data:" + std::string(tipo) + ";base64," + base64(bytes);
 }
 
+/// A signature as the pad hands it over: a 320×120 PNG with alpha.
+inline std::string firmaPng() { return dataUrl("image/png", png(320, 120, 4)); }
+
 inline std::string leerArchivo(const std::filesystem::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   std::ostringstream s;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pdf_apoyo.hpp"
-#include "pdf_dibujo_cv.hpp"
+#include "pdf_dibujo.hpp"
 #include "ventola/cv.hpp"
 #include "ventola/texto.hpp"
 
@@ -15,9 +15,9 @@ namespace ventola {
 namespace {
 
 using pdf::Font;
-using prueba::cv::anchoTexto;
-using prueba::cv::Dibujo;
-using prueba::cv::TextoDibujado;
+using prueba::anchoTexto;
+using prueba::Dibujo;
+using prueba::TextoDibujado;
 
 Json leer(std::string_view texto) { return leerJson(texto).value(); }
 
@@ -37,7 +37,7 @@ std::string color(pdf::Rgb c) {
 }
 
 Dibujo dibujar(const HojaDeVida& cv, PlantillaCv p) {
-  return prueba::cv::leerDibujo(
+  return prueba::leerDibujo(
       prueba::texto(pdfHojaDeVida(cv, p, ModoEntrega::descargar, {.testMode = true})));
 }
 
@@ -197,13 +197,13 @@ TEST(pdf_cv_test, periods_rules_and_sidebar) {
       EXPECT_NEAR(d.lineas[i].x2, 195, 1e-2);
     }
     const bool barra = c.plantilla == PlantillaCv::moderna;
-    ASSERT_EQ(d.cajas.size(), barra ? 1u : 0u);
+    ASSERT_EQ(d.rectangulos.size(), barra ? 1u : 0u);
     if (barra) {
-      EXPECT_NEAR(d.cajas[0].x, 0, 1e-3);
-      EXPECT_NEAR(d.cajas[0].y, 0, 1e-3);
-      EXPECT_NEAR(d.cajas[0].ancho, 68, 1e-3);
-      EXPECT_NEAR(d.cajas[0].alto, 297, 1e-3);
-      EXPECT_EQ(d.cajas[0].color, color(kNavy));
+      EXPECT_NEAR(d.rectangulos[0].x, 0, 1e-3);
+      EXPECT_NEAR(d.rectangulos[0].y, 0, 1e-3);
+      EXPECT_NEAR(d.rectangulos[0].ancho, 68, 1e-3);
+      EXPECT_NEAR(d.rectangulos[0].alto, 297, 1e-3);
+      EXPECT_EQ(d.rectangulos[0].color, color(kNavy));
     }
   }
 }
@@ -390,7 +390,7 @@ TEST(pdf_cv_test, long_cv_every_entry_once_in_order_within_the_page) {
   for (const auto& p : kPlantillasCv) {
     SCOPED_TRACE(std::string(p.id));
     const auto bytes = pdfHojaDeVida(cv, p.plantilla, ModoEntrega::descargar, {.testMode = true});
-    const Dibujo d = prueba::cv::leerDibujo(prueba::texto(bytes));
+    const Dibujo d = prueba::leerDibujo(prueba::texto(bytes));
     const std::string leido = prueba::verificarPdf(bytes, "cv_largo_" + std::string(p.id));
     EXPECT_GE(d.paginas, 3);
 
@@ -445,9 +445,9 @@ TEST(pdf_cv_test, long_cv_every_entry_once_in_order_within_the_page) {
     if (moderna) {
       // The sidebar holds more than a page: it goes on at the top of page 2,
       // on its navy band, while the main column keeps its place.
-      ASSERT_GE(d.cajas.size(), 2u);
-      EXPECT_EQ(d.cajas[1].pagina, 2);
-      EXPECT_NEAR(d.cajas[1].ancho, 68, 1e-3);
+      ASSERT_GE(d.rectangulos.size(), 2u);
+      EXPECT_EQ(d.rectangulos[1].pagina, 2);
+      EXPECT_NEAR(d.rectangulos[1].ancho, 68, 1e-3);
       const TextoDibujado* primeraLateral2 = nullptr;
       const TextoDibujado* primeraPrincipal2 = nullptr;
       for (const auto& t : d.textos) {
@@ -526,8 +526,8 @@ TEST(pdf_cv_test, moderna_main_column_goes_on_without_the_sidebar) {
   }
   const Dibujo d = dibujar(cv, PlantillaCv::moderna);
   ASSERT_EQ(d.paginas, 2);
-  ASSERT_EQ(d.cajas.size(), 1u);
-  EXPECT_EQ(d.cajas[0].pagina, 1);
+  ASSERT_EQ(d.rectangulos.size(), 1u);
+  EXPECT_EQ(d.rectangulos[0].pagina, 1);
   const TextoDibujado* primera = nullptr;
   for (const auto& t : d.textos) {
     if (t.pagina == 2) {
@@ -556,7 +556,7 @@ TEST(pdf_cv_test, moderna_sidebar_takes_a_page_of_its_own_when_needed) {
   for (int i = 1; i <= 60; ++i) cv.idiomas.push_back("Idioma " + dos(i));
   const Dibujo d = dibujar(cv, PlantillaCv::moderna);
   EXPECT_EQ(d.paginas, 2);
-  ASSERT_EQ(d.cajas.size(), 2u);
+  ASSERT_EQ(d.rectangulos.size(), 2u);
   for (int i = 1; i <= 60; ++i) EXPECT_EQ(veces(d, "Idioma " + dos(i)), 1) << i;
   const TextoDibujado* ultimo = buscar(d, "Idioma 60");
   EXPECT_EQ(ultimo->pagina, 2);

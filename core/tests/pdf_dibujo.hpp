@@ -2,7 +2,8 @@
 // Reads back what a test-mode PDF draws (its content streams are
 // uncompressed and follow one another page by page), in mm from the top-left
 // corner of the page, so layout tests compare against the positions the
-// documents are specified with.
+// documents are specified with: each text with its font, size, colour and
+// page, and each filled rectangle, image and line.
 
 #include <sstream>
 #include <string>
@@ -16,9 +17,16 @@ namespace ventola::prueba {
 inline constexpr double kPtPorMm = 72 / 25.4;
 inline constexpr double kAltoPaginaPt = 841.89;
 
+// The documents' greys as the file writes them, "r g b".
+inline const std::string kGris90 = "0.353 0.353 0.353";
+inline const std::string kGris80 = "0.314 0.314 0.314";
+inline const std::string kGrisPie = "0.588 0.588 0.588";
+inline const std::string kGrisRegla = "0.471 0.471 0.471";
+
 struct TextoDibujado {
   std::string cadena;  // UTF-8
   double x, y, tamano;
+  pdf::Font fuente;
   std::string color;  // the last "r g b rg" before it
   bool negrita;
   int pagina;  // from 1
@@ -26,6 +34,7 @@ struct TextoDibujado {
 
 struct CajaDibujada {
   double x, y, ancho, alto;
+  std::string color;  // the fill colour in force; empty for images
   int pagina;
 };
 
@@ -57,6 +66,10 @@ struct Dibujo {
 
 /// A PDF literal string ("(...)") in WinAnsi back to UTF-8.
 inline std::string decodificarLiteral(std::string_view literal) {
+  static constexpr char32_t kAltos[32] = {
+      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   std::string bytes;
   for (std::size_t i = 1; i + 1 < literal.size(); ++i) {
     if (literal[i] != '\\') {
@@ -70,15 +83,16 @@ inline std::string decodificarLiteral(std::string_view literal) {
   }
   std::string utf8;
   for (unsigned char c : bytes) {
-    if (c == 0x95) {
-      utf8 += "•";
-    } else if (c == 0x97) {
-      utf8 += "—";
-    } else if (c < 0x80) {
-      utf8 += static_cast<char>(c);
+    const char32_t cp = c >= 0x80 && c < 0xA0 ? kAltos[c - 0x80] : c;
+    if (cp < 0x80) {
+      utf8 += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (cp >> 6));
+      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+      utf8 += static_cast<char>(0xE0 | (cp >> 12));
+      utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
   return utf8;
@@ -89,7 +103,7 @@ inline Dibujo leerDibujo(const std::string& pdf) {
   std::istringstream in(pdf);
   std::string linea, relleno, trazo, anterior;
   double tamano = 0, x = 0, y = 0;
-  bool negrita = false;
+  auto fuente = pdf::Font::helvetica;
   auto mmX = [](double pt) { return pt / kPtPorMm; };
   auto mmY = [](double pt) { return (kAltoPaginaPt - pt) / kPtPorMm; };
   while (std::getline(in, linea)) {
@@ -103,9 +117,9 @@ inline Dibujo leerDibujo(const std::string& pdf) {
     } else if (linea.ends_with(" RG")) {
       trazo = linea.substr(0, linea.size() - 3);
     } else if (linea.ends_with(" Tf")) {
-      std::string fuente;
-      l >> fuente >> tamano;
-      negrita = fuente == "/F2";
+      std::string nombre;
+      l >> nombre >> tamano;
+      fuente = static_cast<pdf::Font>(std::stoi(nombre.substr(2)) - 1);
     } else if (linea.ends_with(" Td")) {
       double dx, dy;
       l >> dx >> dy;
@@ -113,11 +127,12 @@ inline Dibujo leerDibujo(const std::string& pdf) {
       y += dy;
     } else if (linea.ends_with(") Tj")) {
       d.textos.push_back({decodificarLiteral(linea.substr(0, linea.size() - 3)), mmX(x), mmY(y),
-                          tamano, relleno, negrita, d.paginas});
+                          tamano, fuente, relleno, fuente == pdf::Font::helveticaBold, d.paginas});
     } else if (linea.ends_with(" re")) {
       double rx, ry, w, h;
       l >> rx >> ry >> w >> h;
-      d.rectangulos.push_back({mmX(rx), mmY(ry + h), w / kPtPorMm, h / kPtPorMm, d.paginas});
+      d.rectangulos.push_back(
+          {mmX(rx), mmY(ry + h), w / kPtPorMm, h / kPtPorMm, relleno, d.paginas});
     } else if (linea.ends_with(" l S")) {
       double x1, y1, x2, y2;
       std::string m;
@@ -128,7 +143,7 @@ inline Dibujo leerDibujo(const std::string& pdf) {
       std::string q;
       l >> q >> w >> b >> c >> h >> ix >> iy;
       d.imagenes.push_back(
-          {mmX(ix), mmY(iy) - h / kPtPorMm, w / kPtPorMm, h / kPtPorMm, d.paginas});
+          {mmX(ix), mmY(iy) - h / kPtPorMm, w / kPtPorMm, h / kPtPorMm, "", d.paginas});
     }
   }
   return d;

@@ -3,111 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "pdf_apoyo.hpp"
+#include "pdf_dibujo.hpp"
 
 namespace ventola {
 namespace {
 
+using prueba::anchoTexto;
+using prueba::Dibujo;
+using prueba::leerDibujo;
 using prueba::texto;
-constexpr double kPt = 72 / 25.4;
-constexpr double kAltoPt = 841.89;
-
-// One text operation of a test-mode content stream, back in mm from the top-left.
-struct Texto {
-  std::string cadena;  // UTF-8
-  double x, y, tamano;
-  std::string color;  // the last "r g b rg" before it
-  int pagina;         // from 1
-};
-
-struct Caja {
-  double x, y, ancho, alto;
-  int pagina;
-};
-
-struct Dibujo {
-  std::vector<Texto> textos;
-  std::vector<Caja> rectangulos;
-};
-
-// A PDF literal string ("(...)") in WinAnsi back to UTF-8, for the letters
-// the report uses.
-std::string decodificar(std::string_view literal) {
-  std::string bytes;
-  for (std::size_t i = 1; i + 1 < literal.size(); ++i) {
-    if (literal[i] != '\\') {
-      bytes += literal[i];
-    } else if (literal[i + 1] >= '0' && literal[i + 1] <= '7') {
-      bytes += static_cast<char>(std::stoi(std::string(literal.substr(i + 1, 3)), nullptr, 8));
-      i += 3;
-    } else {
-      bytes += literal[++i];
-    }
-  }
-  std::string utf8;
-  for (unsigned char c : bytes) {
-    if (c == 0x95) {
-      utf8 += "•";
-    } else if (c == 0x97) {
-      utf8 += "—";
-    } else if (c < 0x80) {
-      utf8 += static_cast<char>(c);
-    } else {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return utf8;
-}
-
-// The content streams of a test-mode file are uncompressed and follow one
-// another page by page.
-Dibujo dibujo(const std::string& pdf) {
-  Dibujo d;
-  std::istringstream in(pdf);
-  std::string linea, color, anterior;
-  double tamano = 0, x = 0, y = 0;
-  int pagina = 0;
-  while (std::getline(in, linea)) {
-    if (linea == "stream" && anterior.starts_with("<< /Length")) ++pagina;
-    anterior = linea;
-    std::istringstream l(linea);
-    if (linea.ends_with(" rg")) {
-      color = linea.substr(0, linea.size() - 3);
-    } else if (linea.ends_with(" Tf")) {
-      std::string fuente;
-      l >> fuente >> tamano;
-    } else if (linea.ends_with(" Td")) {
-      l >> x >> y;
-    } else if (linea.ends_with(") Tj")) {
-      d.textos.push_back({decodificar(linea.substr(0, linea.size() - 3)), x / kPt,
-                          (kAltoPt - y) / kPt, tamano, color, pagina});
-    } else if (linea.ends_with(" re")) {
-      double rx, ry, w, h;
-      l >> rx >> ry >> w >> h;
-      d.rectangulos.push_back({rx / kPt, (kAltoPt - ry - h) / kPt, w / kPt, h / kPt, pagina});
-    }
-  }
-  return d;
-}
-
-const Texto* buscar(const Dibujo& d, std::string_view inicio) {
-  for (const auto& t : d.textos) {
-    if (t.cadena.starts_with(inicio)) return &t;
-  }
-  return nullptr;
-}
-
-double anchoTexto(std::string_view s, double tamano, pdf::Font fuente = pdf::Font::helvetica) {
-  pdf::Document medida;
-  medida.fontSet(fuente);
-  medida.fontSizeSet(tamano);
-  return medida.textWidth(s);
-}
+using Texto = prueba::TextoDibujado;
 
 EntradaLiquidacion ejemplo() {
   return {.sueldo = 600,
@@ -122,7 +31,7 @@ std::vector<std::uint8_t> informe(const EntradaLiquidacion& e,
 }
 
 TEST(pdf_liquidacion_test, worked_example_layout) {
-  const Dibujo d = dibujo(texto(informe(ejemplo())));
+  const Dibujo d = leerDibujo(texto(informe(ejemplo())));
 
   const struct {
     std::string texto;
@@ -150,7 +59,7 @@ TEST(pdf_liquidacion_test, worked_example_layout) {
   };
   for (const auto& l : lineas) {
     SCOPED_TRACE(l.texto);
-    const Texto* t = buscar(d, l.texto);
+    const Texto* t = d.buscar(l.texto);
     ASSERT_NE(t, nullptr);
     EXPECT_NEAR(t->x, l.x, 1e-3);
     EXPECT_NEAR(t->y, l.y, 1e-3);
@@ -175,7 +84,7 @@ TEST(pdf_liquidacion_test, worked_example_layout) {
   };
   for (const auto& m : montos) {
     SCOPED_TRACE(m.monto);
-    const Texto* t = buscar(d, m.monto);
+    const Texto* t = d.buscar(m.monto);
     ASSERT_NE(t, nullptr);
     EXPECT_NEAR(t->y, m.y, 1e-3);
     EXPECT_NEAR(t->x + anchoTexto(m.monto, m.tamano, m.fuente), m.derecha, 1e-2);
@@ -241,9 +150,9 @@ TEST(pdf_liquidacion_test, header_lines_print_labels_or_raw_values) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.motivo);
-    const Dibujo d = dibujo(texto(informe(c.entrada)));
-    const Texto* motivo = buscar(d, "Motivo:");
-    const Texto* periodo = buscar(d, "Periodo:");
+    const Dibujo d = leerDibujo(texto(informe(c.entrada)));
+    const Texto* motivo = d.buscar("Motivo:");
+    const Texto* periodo = d.buscar("Periodo:");
     ASSERT_NE(motivo, nullptr);
     ASSERT_NE(periodo, nullptr);
     EXPECT_EQ(motivo->cadena, c.motivo);
@@ -276,10 +185,10 @@ TEST(pdf_liquidacion_test, notes_and_closing_lines_break_pages) {
     SCOPED_TRACE(c.notas);
     const auto bytes =
         pdfLiquidacion(conNotas(c.notas), ejemplo(), ModoEntrega::descargar, {.testMode = true});
-    const Dibujo d = dibujo(texto(bytes));
-    const Texto* ultima = buscar(d, "• Nota " + std::to_string(c.notas) + ".");
-    const Texto* base = buscar(d, "Base:");
-    const Texto* pie = buscar(d, "Generado con Ventola.");
+    const Dibujo d = leerDibujo(texto(bytes));
+    const Texto* ultima = d.buscar("• Nota " + std::to_string(c.notas) + ".");
+    const Texto* base = d.buscar("Base:");
+    const Texto* pie = d.buscar("Generado con Ventola.");
     ASSERT_NE(ultima, nullptr);
     ASSERT_NE(base, nullptr);
     ASSERT_NE(pie, nullptr);
@@ -298,7 +207,7 @@ TEST(pdf_liquidacion_test, long_notes_wrap_to_182_mm) {
   ResultadoLiquidacion r = calcularLiquidacion(ejemplo());
   r.notas = {std::string(600, 'a') + " fin"};
   const Dibujo d =
-      dibujo(texto(pdfLiquidacion(r, ejemplo(), ModoEntrega::descargar, {.testMode = true})));
+      leerDibujo(texto(pdfLiquidacion(r, ejemplo(), ModoEntrega::descargar, {.testMode = true})));
   int lineas = 0;
   for (const auto& t : d.textos) {
     if (t.tamano != 8 || t.y < 118 || t.cadena.starts_with("Base") ||

@@ -12,15 +12,14 @@ namespace {
 
 using prueba::anchoTexto;
 using prueba::Dibujo;
+using prueba::firmaPng;
+using prueba::kGris80;
+using prueba::kGris90;
+using prueba::kGrisPie;
+using prueba::kGrisRegla;
 using prueba::leerDibujo;
 using prueba::texto;
 
-const std::string kGris90 = "0.353 0.353 0.353";
-const std::string kGris80 = "0.314 0.314 0.314";
-const std::string kGrisPie = "0.588 0.588 0.588";
-const std::string kGrisRegla = "0.471 0.471 0.471";
-
-std::string firma() { return prueba::dataUrl("image/png", prueba::png(320, 120, 4)); }
 std::string logo() { return prueba::dataUrl("image/png", prueba::png(300, 100, 3)); }
 
 Proforma tipica() {
@@ -33,7 +32,7 @@ Proforma tipica() {
   p.items = {{"Cable eléctrico 2x12", 2, 10, "2"},
              {"Interruptor doble", 1, 0.05, "1"},
              {"Mano de obra", 1.5, 20, "1.5"}};
-  p.firma = firma();
+  p.firma = firmaPng();
   return p;
 }
 

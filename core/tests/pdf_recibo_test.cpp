@@ -12,15 +12,13 @@ namespace {
 
 using prueba::anchoTexto;
 using prueba::Dibujo;
+using prueba::firmaPng;
+using prueba::kGris80;
+using prueba::kGrisRegla;
 using prueba::leerDibujo;
 using prueba::texto;
 
-const std::string kGris80 = "0.314 0.314 0.314";
-const std::string kGrisRegla = "0.471 0.471 0.471";
-
-std::string firma() { return prueba::dataUrl("image/png", prueba::png(320, 120, 4)); }
-
-Recibo ejemplo() { return {"Ferretería Luz", "Ana", 1234.56, "Abono", "2026-07-08", firma()}; }
+Recibo ejemplo() { return {"Ferretería Luz", "Ana", 1234.56, "Abono", "2026-07-08", firmaPng()}; }
 
 Dibujo dibujar(const Recibo& r) {
   return leerDibujo(texto(pdfRecibo(r, ModoEntrega::descargar, {.testMode = true})));
@@ -95,7 +93,7 @@ TEST(pdf_recibo_test, amount_in_words_reads_back) {
     std::string palabras;
   } casos[] = {
       {"1250_50",
-       {"Luz", "Juan Pérez", 1250.50, "Arreglo de pantalla", "2026-07-08", firma()},
+       {"Luz", "Juan Pérez", 1250.50, "Arreglo de pantalla", "2026-07-08", firmaPng()},
        "$ 1250.50 (mil doscientos cincuenta con 50/100 dólares)"},
       {"0_5", {"Luz", "Ana", 0.5, "Abono", "2026-07-08", ""}, "$ 0.50 (cero con 50/100 dólares)"},
   };

@@ -79,13 +79,14 @@ export async function abrirBanco({ teclas = 200 } = {}) {
 		},
 		/**
 		 * Presses `secuencia` in turn, `teclas` times in all, in the field
-		 * `campo`, each key changing the text of `vigilado`; returns the times
+		 * `campo` (a selector or a locator), each key changing the text of
+		 * `vigilado`; returns the times
 		 * (ms) to the page's update and to the painted frame.
 		 */
 		async medir(page, campo, vigilado, secuencia) {
 			await page.locator(vigilado).first().waitFor();
 			await page.evaluate(instalarMedicion, vigilado);
-			await page.locator(campo).focus();
+			await (typeof campo === 'string' ? page.locator(campo) : campo).focus();
 			for (let i = 0; i < teclas; i++) {
 				await page.keyboard.press(secuencia[i % secuencia.length]);
 				await page.waitForFunction((n) => window.__medidas.length >= n, i + 1);

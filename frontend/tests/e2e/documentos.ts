@@ -71,6 +71,16 @@ export async function imagenesPdf(ruta: string): Promise<{ ancho: number; alto: 
 		.map((c) => ({ ancho: Number(c[3]), alto: Number(c[4]) }));
 }
 
+/** Today as the screens date a new document. */
+export const hoy = () => new Date().toISOString().slice(0, 10);
+
+/** Fills each field, found by its exact label, with its value. */
+export async function llenar(page: Page, datos: Record<string, string>) {
+	for (const [etiqueta, valor] of Object.entries(datos)) {
+		await page.getByLabel(etiqueta, { exact: true }).fill(valor);
+	}
+}
+
 export const avisos = (page: Page) => page.locator('[data-sonner-toast]');
 
 export const leerAlmacen = (page: Page, clave: string) =>

@@ -6,8 +6,10 @@ import {
 	abrirDocumento,
 	avisos,
 	descargar,
+	hoy,
 	imagenesPdf,
 	leerAlmacen,
+	llenar,
 	textoPdf
 } from './documentos';
 import { dibujar } from './firmaPad';
@@ -15,13 +17,6 @@ import { dibujar } from './firmaPad';
 const vista = (page: Page) => page.getByRole('article', { name: 'Vista previa de la proforma' });
 const pendiente = 'Pon el nombre de tu negocio y al menos un ítem con precio.';
 const imagen = (nombre: string) => fileURLToPath(new URL(`imagenes/${nombre}`, import.meta.url));
-const hoy = () => new Date().toISOString().slice(0, 10);
-
-async function llenar(page: Page, datos: Record<string, string>) {
-	for (const [etiqueta, valor] of Object.entries(datos)) {
-		await page.getByLabel(etiqueta, { exact: true }).fill(valor);
-	}
-}
 
 async function subirLogo(page: Page, archivo: string) {
 	const selector = page.waitForEvent('filechooser');

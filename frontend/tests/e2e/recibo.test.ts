@@ -5,21 +5,16 @@ import {
 	abrirDocumento,
 	avisos,
 	descargar,
+	hoy,
 	imagenesPdf,
 	leerAlmacen,
+	llenar,
 	textoPdf
 } from './documentos';
 import { dibujar } from './firmaPad';
 
 const vista = (page: Page) => page.getByRole('article', { name: 'Vista previa del recibo' });
 const pendiente = 'Completa el emisor, de quién recibes, el monto y el concepto.';
-const hoy = () => new Date().toISOString().slice(0, 10);
-
-async function llenar(page: Page, datos: Record<string, string>) {
-	for (const [etiqueta, valor] of Object.entries(datos)) {
-		await page.getByLabel(etiqueta, { exact: true }).fill(valor);
-	}
-}
 
 const ejemplo = {
 	'Emisor (tú)': 'Taller Díaz',

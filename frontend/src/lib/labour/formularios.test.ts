@@ -3,11 +3,13 @@
 import { fileURLToPath } from 'node:url';
 import ts from 'typescript';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { camposActa, camposHorasExtra, camposRol, iniciarCore } from '$lib/core';
+import { camposActa, camposHorasExtra, camposLiquidacion, camposRol, iniciarCore } from '$lib/core';
 import { formularioActa } from './acta.svelte';
 import { formularioHorasExtra } from './horasExtra.svelte';
+import { formularioInicial } from './liquidacion.svelte';
 import { formularioRol } from './rol.svelte';
 
+/** The members of an interface of the typings, as the compiler reads them. */
 function miembrosDeclarados(archivoTipos: string, interfaz: string): string[] {
 	const archivo = fileURLToPath(
 		new URL(`../core/generated/labour/${archivoTipos}`, import.meta.url)
@@ -30,6 +32,7 @@ const ordenados = (nombres: readonly string[]) => [...nombres].sort();
 beforeAll(() => iniciarCore());
 
 describe.each([
+	['liquidacion.d.mts', 'EntradaLiquidacion', camposLiquidacion, formularioInicial],
 	['rol.d.mts', 'EntradaRol', camposRol, () => formularioRol()],
 	['horas_extra.d.mts', 'EntradaHorasExtra', camposHorasExtra, formularioHorasExtra],
 	['acta.d.mts', 'EntradaActa', camposActa, () => formularioActa()]
@@ -40,5 +43,13 @@ describe.each([
 
 	it("the screen's initial form fills every core member and nothing else", () => {
 		expect(ordenados(Object.keys(inicial()))).toEqual(ordenados(campos()));
+	});
+});
+
+describe('the liquidation form', () => {
+	it('the core declares each member once', () => {
+		const campos = camposLiquidacion();
+		expect(campos).toContain('diasVacacionesGozados');
+		expect(new Set(campos).size).toBe(campos.length);
 	});
 });
