@@ -24,14 +24,19 @@ void documentoEntero(const std::vector<std::uint8_t>& bytes) {
   if (!s.starts_with("%PDF-") || s.find("%%EOF") == std::string_view::npos) std::abort();
 }
 
-std::uint64_t numeroP(std::string_view n) {
-  if (!n.starts_with("P-") || n.size() < 6) std::abort();
+std::uint64_t digitosP(std::string_view n) {
   std::uint64_t v = 0;
   for (char c : n.substr(2)) {
     if (c < '0' || c > '9') std::abort();
     v = v * 10 + static_cast<std::uint64_t>(c - '0');
   }
   return v;
+}
+
+// A suggestion always has at least four digits; a stored number may have fewer.
+std::uint64_t numeroP(std::string_view n) {
+  if (!n.starts_with("P-") || n.size() < 6) std::abort();
+  return digitosP(n);
 }
 
 }  // namespace
@@ -75,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     for (const auto& r : *json) {
       const std::string n = ventola::textoDe(r, "numero");
       if (n.starts_with("P-") && n.size() > 2 && n.size() <= 20 &&
-          n.find_first_not_of("0123456789", 2) == std::string::npos && numeroP(n) >= sugerido) {
+          n.find_first_not_of("0123456789", 2) == std::string::npos && digitosP(n) >= sugerido) {
         std::abort();
       }
     }
