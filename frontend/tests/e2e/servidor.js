@@ -54,6 +54,16 @@ async function resolver(pathname) {
 
 createServer(async (peticion, respuesta) => {
 	const { pathname } = new URL(peticion.url ?? '/', 'http://127.0.0.1');
+	// Stands in for the desktop host's durable copy when a test plays the desktop:
+	// an empty copy to start from, and every write taken with room to spare.
+	if (pathname.startsWith('/__duradero/')) {
+		peticion.resume();
+		peticion.on('end', () => {
+			respuesta.writeHead(200, { 'content-type': 'text/plain', 'cache-control': 'no-store' });
+			respuesta.end(pathname === '/__duradero/leer' ? '' : String(1e12));
+		});
+		return;
+	}
 	const archivo = await resolver(pathname);
 	const destino = archivo ?? join(raiz, '404.html');
 	try {
