@@ -22,3 +22,18 @@ export async function abrir(page: Page, ruta: string) {
 	await page.keyboard.press('Escape');
 	await expect(dialogoPaleta(page)).toBeHidden();
 }
+
+/**
+ * Leaves a hand-off as the assistant does. The hook arrives with the app's
+ * code, which may still be loading after a reload; a hand-off left before it
+ * would be lost.
+ */
+export async function dejarHandoff(page: Page, tool: string, campos: Record<string, unknown>) {
+	await page.waitForFunction(() => window.__ventolaPrefill !== undefined);
+	await page.evaluate(([t, c]) => window.__ventolaPrefill!.dejar(t, c), [tool, campos] as const);
+}
+
+/** Waits until the open screen took the pending hand-off. */
+export async function handoffTomado(page: Page) {
+	await expect.poll(() => page.evaluate(() => window.__ventolaPrefill?.pendiente())).toBeNull();
+}

@@ -1,6 +1,7 @@
 // The open form survives leaving the screen and closing the window; "Limpiar"
 // can be undone; a restored form still saves into its own record.
 import { expect, test, type Page } from '@playwright/test';
+import { dejarHandoff } from './app';
 import {
 	abrirLiquidacion,
 	avisos,
@@ -101,7 +102,7 @@ test.describe('drafts', () => {
 		await page.getByRole('link', { name: 'Ventola' }).first().click();
 		// Left while the screen is still open, the hand-off would be applied to it.
 		await expect(page).toHaveURL(/\/$/);
-		await page.evaluate((c) => window.__ventolaPrefill?.dejar('liquidacion', c), ejemplo);
+		await dejarHandoff(page, 'liquidacion', ejemplo);
 		const cabecera = page.getByRole('banner');
 		await cabecera.getByRole('button', { name: 'Laboral' }).click();
 		await cabecera.getByRole('link', { name: 'Liquidación', exact: true }).click();

@@ -3,7 +3,7 @@
 import { expect, type Download, type Page } from '@playwright/test';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
-import { abrir } from './app';
+import { abrir, dejarHandoff, handoffTomado } from './app';
 
 const ejecutar = promisify(execFile);
 
@@ -34,15 +34,12 @@ export async function abrirConHandoff(
 	await abrirDocumento(page, ruta, antes);
 	await page.getByRole('link', { name: 'Ventola' }).first().click();
 	await expect(page).toHaveURL(/\/$/);
-	await page.evaluate(({ tool, campos }) => window.__ventolaPrefill!.dejar(tool, campos), {
-		tool,
-		campos
-	});
+	await dejarHandoff(page, tool, campos);
 	const cabecera = page.getByRole('banner');
 	await cabecera.getByRole('button', { name: 'Documentos' }).click();
 	await cabecera.getByRole('link', { name: menu, exact: true }).click();
 	await expect(page).toHaveURL(new RegExp(`${ruta}/?$`));
-	await expect.poll(() => page.evaluate(() => window.__ventolaPrefill?.pendiente())).toBeNull();
+	await handoffTomado(page);
 }
 
 /** Clicks `boton` and returns the downloaded file's path, checking its name. */

@@ -2,7 +2,7 @@
 // way a person would, down to the PDF each one hands over.
 import { expect, test, type Download, type Page } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
-import { abrir } from './app';
+import { abrir, dejarHandoff, handoffTomado } from './app';
 import { escribirFecha } from './campos';
 import { dibujar } from './firmaPad';
 
@@ -68,11 +68,8 @@ const guardadas = (page: Page, clave: string) =>
 
 /** Leaves a hand-off as the assistant does and waits until the screen took it. */
 async function handoff(page: Page, tool: string, campos: Record<string, unknown>) {
-	await page.evaluate(
-		([t, c]) => window.__ventolaPrefill?.dejar(t as string, c as Record<string, unknown>),
-		[tool, campos] as const
-	);
-	await expect.poll(() => page.evaluate(() => window.__ventolaPrefill?.pendiente())).toBeNull();
+	await dejarHandoff(page, tool, campos);
+	await handoffTomado(page);
 }
 
 /**
@@ -89,10 +86,7 @@ async function abrirConHandoff(
 	await abrir(page, ruta);
 	await page.getByRole('link', { name: 'Ventola' }).first().click();
 	await expect(page).toHaveURL(/\/$/);
-	await page.evaluate(
-		([t, c]) => window.__ventolaPrefill?.dejar(t as string, c as Record<string, unknown>),
-		[ruta.slice(1) === 'nomina' ? 'nomina' : 'finiquito', campos] as const
-	);
+	await dejarHandoff(page, ruta.slice(1) === 'nomina' ? 'nomina' : 'finiquito', campos);
 	const cabecera = page.getByRole('banner');
 	await cabecera.getByRole('button', { name: 'Laboral' }).click();
 	await cabecera.getByRole('link', { name: etiqueta, exact: true }).click();

@@ -1,7 +1,7 @@
 // The liquidation screen as the document screen the tests of drafts, full
 // lists and failed documents drive.
 import { expect, type Page } from '@playwright/test';
-import { abrir } from './app';
+import { abrir, dejarHandoff, handoffTomado } from './app';
 
 export const claveLista = 'ventola:liquidaciones';
 
@@ -18,8 +18,8 @@ export async function abrirLiquidacion(page: Page, antes?: () => void) {
 
 /** Fills the form while it is open, the way a hand-off does: no typing into date widgets. */
 export async function llenar(page: Page, campos: Record<string, unknown>) {
-	await page.evaluate((c) => window.__ventolaPrefill?.dejar('liquidacion', c), campos);
-	await expect.poll(() => page.evaluate(() => window.__ventolaPrefill?.pendiente())).toBeNull();
+	await dejarHandoff(page, 'liquidacion', campos);
+	await handoffTomado(page);
 }
 
 export const ejemplo = { sueldo: 600, fechaIngreso: '2022-03-15', fechaSalida: '2025-06-30' };
