@@ -27,13 +27,15 @@ constexpr double kHueco = 6;        // mm between the date and the words at its 
 constexpr double kPasoDiez = 5;     // 10 pt lines
 constexpr double kAnchoRegla = 76;  // the signature rule, from x = 120 to 196
 
-// Each line one step under the last, going on over a new page past the
-// limit; returns the last baseline written.
+// Each line one step under the last, going on over new pages; returns the
+// last baseline written.
 double escribirLineas(pdf::Document& doc, const std::vector<std::string>& lineas, double x,
                       double y, double paso, Align alineado) {
   for (std::size_t i = 0; i < lineas.size(); ++i) {
     if (i > 0) y += paso;
-    y = comprobarLinea(doc, y, kLimite);
+    // As for any wrapped block: a line whose advance would pass the limit
+    // opens a new page.
+    y = reservarAlto(doc, y, paso, kLimite);
     doc.textWrite(lineas[i], x, y, alineado);
   }
   return y;
