@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -134,6 +137,28 @@ TEST(numeros_test, number_text_like_javascript_string) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.esperado);
     EXPECT_EQ(textoNumero(c.x), c.esperado);
+  }
+}
+
+// Amounts and rates with a few decimals take a short way to their digits; it
+// must give what the full search gives: the shortest that reads back.
+TEST(numeros_test, texto_numero_of_few_decimals_is_the_shortest_that_reads_back) {
+  std::uint64_t semilla = 0x9E3779B97F4A7C15u;
+  auto siguiente = [&] {
+    semilla ^= semilla << 13;
+    semilla ^= semilla >> 7;
+    semilla ^= semilla << 17;
+    return semilla;
+  };
+  const std::uint64_t topes[] = {10, 1000, 100000, 10000000, 1000000000000000};
+  for (int i = 0; i < 200000; ++i) {
+    const double m = static_cast<double>(siguiente() % topes[i % 5]);
+    const double x = m / std::pow(10.0, static_cast<double>(siguiente() % 10)) +
+                     (i % 7 == 0 ? std::ldexp(1.0, -40) : 0.0);
+    if (!(x >= 1e-6 && x < 1e15)) continue;
+    std::array<char, 64> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed);
+    ASSERT_EQ(textoNumero(x), std::string(buf.data(), r.ptr)) << x;
   }
 }
 

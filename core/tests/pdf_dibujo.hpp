@@ -5,6 +5,7 @@
 // documents are specified with: each text with its font, size, colour and
 // page, and each filled rectangle, image and line.
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -156,6 +157,42 @@ inline double anchoTexto(std::string_view s, double tamano,
   medida.fontSet(fuente);
   medida.fontSizeSet(tamano);
   return medida.textWidth(s);
+}
+
+/// Words "{raiz}001", "{raiz}002", ... of about `largo` characters in all, each
+/// word told apart from the others so that every one can be looked for.
+inline std::string palabras(std::string_view raiz, std::size_t largo = 300) {
+  std::string s;
+  for (int i = 1; s.size() < largo; ++i) {
+    if (!s.empty()) s += ' ';
+    const std::string n = std::to_string(i);
+    s += std::string(raiz) + std::string(n.size() < 4 ? 4 - n.size() : 0, '0') + n;
+  }
+  return s;
+}
+
+/// The texts drawn past the side margins, or over another text on the same
+/// line of the same page, each with what it runs into.
+inline std::vector<std::string> textosFueraDeSitio(const Dibujo& d, double izquierda = 14,
+                                                   double derecha = 196) {
+  std::vector<std::string> fallas;
+  const double e = 0.01;
+  auto fin = [](const TextoDibujado& t) { return t.x + anchoTexto(t.cadena, t.tamano, t.fuente); };
+  for (std::size_t i = 0; i < d.textos.size(); ++i) {
+    const auto& a = d.textos[i];
+    if (a.cadena.empty()) continue;
+    if (a.x < izquierda - e || fin(a) > derecha + e) {
+      fallas.push_back("past the margin: " + a.cadena.substr(0, 40));
+    }
+    for (std::size_t k = i + 1; k < d.textos.size(); ++k) {
+      const auto& b = d.textos[k];
+      if (b.cadena.empty() || b.pagina != a.pagina || std::abs(a.y - b.y) >= 3) continue;
+      if (a.x < fin(b) - e && b.x < fin(a) - e) {
+        fallas.push_back("overlap: " + a.cadena.substr(0, 40) + " / " + b.cadena.substr(0, 40));
+      }
+    }
+  }
+  return fallas;
 }
 
 }  // namespace ventola::prueba

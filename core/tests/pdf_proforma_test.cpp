@@ -367,5 +367,117 @@ TEST(pdf_proforma_test, delivery_modes_and_hostile_values_give_valid_files) {
   }
 }
 
+// Every word of every long text read back, and nothing drawn past the side
+// margins, over another text or into the footer's band.
+void comprobarTextosLargos(const std::vector<std::uint8_t>& bytes, const std::string& nombre,
+                           const std::vector<std::string>& textos) {
+  const std::string leido = prueba::verificarPdf(bytes, nombre);
+  for (const std::string& t : textos) {
+    if (t.find(' ') == std::string::npos && t.size() > 60) {
+      // One word wider than a line is cut into pieces: all its letters come back.
+      EXPECT_GE(std::count(leido.begin(), leido.end(), t[0]),
+                static_cast<std::ptrdiff_t>(t.size()));
+      continue;
+    }
+    std::size_t desde = 0;
+    while (desde < t.size()) {
+      const std::size_t hasta = std::min(t.find(' ', desde), t.size());
+      const std::string palabra = t.substr(desde, hasta - desde);
+      EXPECT_NE(leido.find(palabra), std::string::npos) << palabra;
+      desde = hasta + 1;
+    }
+  }
+  const Dibujo d = leerDibujo(texto(bytes));
+  EXPECT_EQ(prueba::textosFueraDeSitio(d), std::vector<std::string>{});
+  for (const auto& t : d.textos) {
+    if (t.cadena != "Generado con Ventola." && t.cadena != "ventola.ec") {
+      EXPECT_LE(t.y, 280 + 1e-3) << t.cadena << " p" << t.pagina;
+    }
+  }
+}
+
+TEST(pdf_proforma_test, long_header_texts_wrap_inside_the_page) {
+  VENTOLA_REQUIERE_LECTORES();
+  using prueba::palabras;
+  const struct {
+    std::string caso;
+    void (*poner)(Proforma&);
+    int paginas;  // 0: more than one
+  } casos[] = {
+      {"negocio", [](Proforma& p) { p.emisor.nombre = palabras("Negocio"); }, 1},
+      {"ruc", [](Proforma& p) { p.emisor.ruc = palabras("Ruc"); }, 1},
+      {"direccion", [](Proforma& p) { p.emisor.direccion = palabras("Calle"); }, 1},
+      {"telefono", [](Proforma& p) { p.emisor.telefono = palabras("Tel"); }, 1},
+      {"numero", [](Proforma& p) { p.numero = palabras("Numero"); }, 1},
+      {"fecha", [](Proforma& p) { p.fecha = palabras("Fecha"); }, 1},
+      {"cliente", [](Proforma& p) { p.cliente.nombre = palabras("Cliente"); }, 1},
+      {"sin_espacios", [](Proforma& p) { p.cliente.nombre = std::string(300, 'W'); }, 1},
+      {"todos",
+       [](Proforma& p) {
+         p.emisor = {palabras("Negocio"), palabras("Ruc"), palabras("Calle"), palabras("Tel"),
+                     p.emisor.logo};
+         p.numero = palabras("Numero");
+         p.fecha = palabras("Fecha");
+         p.cliente.nombre = palabras("Cliente");
+       },
+       2},
+      // Too long to sit side by side: one after the other, over pages.
+      {"enorme",
+       [](Proforma& p) {
+         p.emisor.nombre = palabras("Negocio", 6000);
+         p.cliente.nombre = palabras("Cliente", 3000);
+       },
+       0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Proforma p = tipica();
+    c.poner(p);
+    const auto bytes = pdfProforma(p, 15, ModoEntrega::descargar, {.testMode = true});
+    comprobarTextosLargos(bytes, "proforma_larga_" + c.caso,
+                          {p.emisor.nombre, p.emisor.ruc, p.emisor.direccion, p.emisor.telefono,
+                           p.numero, p.fecha, p.cliente.nombre});
+    const Dibujo d = leerDibujo(texto(bytes));
+    if (c.paginas > 0) {
+      EXPECT_EQ(d.paginas, c.paginas);
+    } else {
+      EXPECT_GT(d.paginas, 1);
+    }
+    // The items follow the header, whatever its height.
+    const auto* cabecera = d.buscar("Descripción");
+    const auto* item = d.buscar("Cable eléctrico 2x12");
+    ASSERT_NE(cabecera, nullptr);
+    ASSERT_NE(item, nullptr);
+    for (const auto& t : d.textos) {
+      if (t.pagina == cabecera->pagina && t.tamano != 10 && t.y < cabecera->y &&
+          t.cadena != "PROFORMA") {
+        EXPECT_LT(t.y, cabecera->y - 5.5) << t.cadena;
+      }
+    }
+  }
+}
+
+TEST(pdf_proforma_test, long_business_name_under_the_signature_wraps_inside_the_rule) {
+  Proforma p = tipica();
+  p.emisor.nombre = prueba::palabras("Negocio");
+  const Dibujo d = dibujar(p);
+  ASSERT_EQ(d.lineas.size(), 1u);
+  const auto& regla = d.lineas[0];
+  const auto* caption = d.buscar("Firma autorizada");
+  ASSERT_NE(caption, nullptr);
+  int lineas = 0;
+  double ultima = 0;
+  for (const auto& t : d.textos) {
+    if (t.pagina != regla.pagina || t.y <= regla.y1 || t.y >= caption->y) continue;
+    ++lineas;
+    ultima = std::max(ultima, t.y);
+    EXPECT_GE(t.x, regla.x1 - 1e-3) << t.cadena;
+    EXPECT_LE(t.x + anchoTexto(t.cadena, t.tamano), regla.x2 + 1e-3) << t.cadena;
+  }
+  EXPECT_GT(lineas, 1);
+  EXPECT_NEAR(caption->y, ultima + 4, 1e-3);
+  EXPECT_LE(caption->y, 280);
+}
+
 }  // namespace
 }  // namespace ventola

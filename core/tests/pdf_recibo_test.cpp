@@ -197,5 +197,72 @@ TEST(pdf_recibo_test, delivery_modes_and_hostile_values_give_valid_files) {
   }
 }
 
+TEST(pdf_recibo_test, long_texts_wrap_inside_the_page) {
+  VENTOLA_REQUIERE_LECTORES();
+  using prueba::palabras;
+  const struct {
+    std::string caso;
+    void (*poner)(Recibo&);
+    int paginas;  // 0: more than one
+  } casos[] = {
+      {"emisor", [](Recibo& r) { r.emisor = palabras("Emisor"); }, 1},
+      {"recibi_de", [](Recibo& r) { r.recibiDe = palabras("Pagador"); }, 1},
+      {"concepto", [](Recibo& r) { r.concepto = palabras("Concepto"); }, 1},
+      {"fecha", [](Recibo& r) { r.fecha = palabras("Fecha"); }, 1},
+      {"sin_espacios", [](Recibo& r) { r.emisor = std::string(300, 'W'); }, 1},
+      {"todos",
+       [](Recibo& r) {
+         r.emisor = palabras("Emisor");
+         r.recibiDe = palabras("Pagador");
+         r.concepto = palabras("Concepto");
+         r.fecha = palabras("Fecha");
+       },
+       1},
+      {"enorme", [](Recibo& r) { r.emisor = palabras("Emisor", 8000); }, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Recibo r = ejemplo();
+    c.poner(r);
+    const auto bytes = pdfRecibo(r, ModoEntrega::descargar, {.testMode = true});
+    const std::string leido = prueba::verificarPdf(bytes, "recibo_largo_" + c.caso);
+    for (const std::string& t : {r.emisor, r.recibiDe, r.concepto, r.fecha}) {
+      if (t.find(' ') == std::string::npos && t.size() > 60) {
+        // One word wider than a line is cut into pieces: all its letters come back.
+        EXPECT_GE(std::count(leido.begin(), leido.end(), t[0]),
+                  static_cast<std::ptrdiff_t>(t.size()));
+        continue;
+      }
+      std::size_t desde = 0;
+      while (desde < t.size()) {
+        const std::size_t hasta = std::min(t.find(' ', desde), t.size());
+        EXPECT_NE(leido.find(t.substr(desde, hasta - desde)), std::string::npos)
+            << t.substr(desde, hasta - desde);
+        desde = hasta + 1;
+      }
+    }
+    const Dibujo d = leerDibujo(texto(bytes));
+    if (c.paginas > 0) {
+      EXPECT_EQ(d.paginas, c.paginas);
+    } else {
+      EXPECT_GT(d.paginas, 1);
+    }
+    EXPECT_EQ(prueba::textosFueraDeSitio(d), std::vector<std::string>{});
+    for (const auto& t : d.textos) {
+      if (t.cadena != "Generado con Ventola." && t.cadena != "ventola.ec") {
+        EXPECT_LE(t.y, 280 + 1e-3) << t.cadena;
+      }
+    }
+    // "Firma" closes the block, under the last line of the name.
+    const auto* firma = d.buscar("Firma");
+    ASSERT_NE(firma, nullptr);
+    // The name's lines are drawn just before it.
+    const auto* nombre = firma - 1;
+    EXPECT_NE(r.emisor.find(nombre->cadena), std::string::npos) << nombre->cadena;
+    EXPECT_TRUE(r.emisor.ends_with(nombre->cadena)) << nombre->cadena;
+    if (nombre->pagina == firma->pagina) EXPECT_NEAR(firma->y, nombre->y + 5, 1e-3);
+  }
+}
+
 }  // namespace
 }  // namespace ventola

@@ -288,6 +288,33 @@ TEST(pdf_test, opaque_alpha_needs_no_mask_and_repeats_share_one_image) {
   EXPECT_NE(prueba::verificarPdf(bytes, "imagen_repetida").find("Dos veces"), std::string::npos);
 }
 
+// Prepared images are kept between documents: each document must still get
+// its own image, and the same file as the first time, as more images than
+// are kept come and go.
+TEST(pdf_test, images_kept_between_documents_give_the_same_files) {
+  constexpr int kImagenes = 7;
+  auto dibujar = [](int i) {
+    Document doc({.testMode = true});
+    const std::string url = prueba::dataUrl("image/png", prueba::png(10 + i, 5 + i, 1 + i % 4));
+    EXPECT_TRUE(doc.imageDraw(url, 10, 10, 20, 10));
+    EXPECT_TRUE(doc.imageDraw(url, 40, 10, 20, 10));
+    return texto(doc.output());
+  };
+  std::vector<std::string> primeros;
+  for (int i = 0; i < kImagenes; ++i) primeros.push_back(dibujar(i));
+  for (int ronda = 0; ronda < 3; ++ronda) {
+    for (int k = 0; k < kImagenes; ++k) {
+      // Forward, backward and every other one: hits and misses alike.
+      const int i = ronda == 0 ? k : ronda == 1 ? kImagenes - 1 - k : (2 * k) % kImagenes;
+      const std::string s = dibujar(i);
+      EXPECT_EQ(s, primeros[static_cast<std::size_t>(i)]) << i;
+      EXPECT_NE(s.find("/Width " + std::to_string(10 + i) + " /Height " + std::to_string(5 + i)),
+                std::string::npos)
+          << i;
+    }
+  }
+}
+
 // A Huffman table with far more than 256 codes ahead of the frame header:
 // decoders that trust the counts write past their tables.
 std::string jpegTablaHostil() {

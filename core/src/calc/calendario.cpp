@@ -51,6 +51,15 @@ constexpr int kAnioLimite = 1'000'000'000;
 // A piece of a date as JavaScript's Number() reads it, if it is a whole
 // number within [minimo, maximo].
 std::optional<int> pieza(std::string_view texto, int minimo, int maximo) {
+  // "2027-01-06" is the common case: its digits read the same without the
+  // general numeral reader, which converts through strtod.
+  if (!texto.empty() && texto.size() <= 9 &&
+      std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int n = 0;
+    for (char c : texto) n = n * 10 + (c - '0');
+    if (n < minimo || n > maximo) return std::nullopt;
+    return n;
+  }
   const double x = leerNumero(texto);
   if (x != std::trunc(x) || x < minimo || x > maximo) return std::nullopt;
   return static_cast<int>(x);

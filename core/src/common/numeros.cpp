@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "ventola/texto.hpp"
 
@@ -65,7 +67,34 @@ struct Digitos {
   int n;               // value = 0.cifras × 10^n
 };
 
+// Rates and amounts have a few decimals: m / 10^k == x for a whole m of at
+// most 15 digits makes m's digits the shortest that read back as x (no two
+// decimals of 15 digits or fewer read as the same double), without the
+// formatting and reading back below, which is slow where there is no to_chars.
+std::optional<Digitos> digitosPocosDecimales(double x) {
+  static constexpr std::array<double, 8> kPotencias{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+  for (int k = 0; k < static_cast<int>(kPotencias.size()); ++k) {
+    const double p = kPotencias[static_cast<std::size_t>(k)];
+    const double m = std::nearbyint(x * p);
+    if (!(m < 1e15)) return std::nullopt;
+    if (m == 0 || m / p != x) continue;
+    auto entero = static_cast<std::uint64_t>(m);
+    std::array<char, 20> buf{};
+    int largo = 0;
+    while (entero > 0) {
+      buf[static_cast<std::size_t>(largo++)] = static_cast<char>('0' + entero % 10);
+      entero /= 10;
+    }
+    std::string cifras(buf.rbegin() + (20 - largo), buf.rend());
+    const int n = largo - k;
+    while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
+    return Digitos{std::move(cifras), n};
+  }
+  return std::nullopt;
+}
+
 Digitos digitosMasCortos(double x) {
+  if (auto rapido = digitosPocosDecimales(x)) return std::move(*rapido);
   std::array<char, 64> buf{};
   int exponente = 0;
   std::string mantisa;

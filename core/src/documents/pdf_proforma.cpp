@@ -32,6 +32,111 @@ std::string primeros(std::string_view s, std::size_t n) {
   return std::string(s.substr(0, i));
 }
 
+// The issuer's block on the left and the client's on the right share the
+// header lines; a long text in either wraps inside its own side.
+constexpr double kHueco = 6;
+constexpr double kAnchoDerechaMax = (kAncho - kHueco) / 2;
+// Under the signature rule the name wraps within the rule's length.
+constexpr double kAnchoRegla = 76;
+constexpr double kPasoPequeno = 4;  // 9 pt lines
+constexpr double kPasoNombre = 5;   // 11 pt lines
+
+struct Linea {
+  std::string texto;
+  double y;
+};
+
+// Each line one step under the last, going on over new pages; returns the
+// last baseline written.
+double escribirLineas(pdf::Document& doc, const std::vector<std::string>& lineas, double x,
+                      double y, double paso, Align alineado) {
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    if (i > 0) y += paso;
+    // As for any wrapped block: a line whose advance would pass the limit
+    // opens a new page.
+    y = reservarAlto(doc, y, paso, kLimite);
+    doc.textWrite(lineas[i], x, y, alineado);
+  }
+  return y;
+}
+
+// The header under the band: the issuer at the left from y = 37, the
+// number, date and client at the right. Returns where the table starts.
+double encabezado(pdf::Document& doc, const Proforma& p) {
+  std::vector<std::string> datos;
+  if (!p.emisor.ruc.empty()) datos.push_back("RUC/CI: " + p.emisor.ruc);
+  if (!p.emisor.direccion.empty()) datos.push_back(p.emisor.direccion);
+  if (!p.emisor.telefono.empty()) datos.push_back("Tel: " + p.emisor.telefono);
+
+  doc.fontSizeSet(9);
+  std::vector<Linea> derecha;
+  double anchoDerecha = 0;
+  auto agregar = [&](const std::string& texto, double y) {
+    for (std::string& linea : doc.textSplit(texto, kAnchoDerechaMax)) {
+      anchoDerecha = std::max(anchoDerecha, doc.textWidth(linea));
+      derecha.push_back({std::move(linea), y});
+      y += kPasoPequeno;
+    }
+    return derecha.empty() ? y : derecha.back().y;
+  };
+  double ultima = 32;
+  if (!p.numero.empty()) ultima = agregar("Nº: " + p.numero, 37);
+  ultima = agregar("Fecha: " + p.fecha, std::max(42.0, ultima + 5));
+  ultima = agregar("Cliente: " + oGuion(p.cliente.nombre), ultima + 5);
+  const double finDerecha = ultima + kPasoPequeno;
+
+  const double anchoIzquierda = kAncho - anchoDerecha - kHueco;
+  std::vector<Linea> nombre, resto;
+  doc.fontSizeSet(11);
+  double y = 37;
+  for (std::string& linea : doc.textSplit(oGuion(p.emisor.nombre), anchoIzquierda)) {
+    nombre.push_back({std::move(linea), y});
+    y += kPasoNombre;
+  }
+  doc.fontSizeSet(9);
+  for (const std::string& dato : datos) {
+    for (std::string& linea : doc.textSplit(dato, anchoIzquierda)) {
+      resto.push_back({std::move(linea), y});
+      y += kPasoPequeno;
+    }
+  }
+  const double finIzquierda = y;
+
+  // Side by side while the header leaves the table room on the first page.
+  if (std::max(finIzquierda, finDerecha) + 8 + kAltoFila <= kLimite) {
+    doc.textColorSet(colores::negro);
+    doc.fontSizeSet(11);
+    for (const Linea& l : nombre) doc.textWrite(l.texto, kMargen, l.y);
+    doc.fontSizeSet(9);
+    doc.textColorSet(pdf::gris(90));
+    for (const Linea& l : resto) doc.textWrite(l.texto, kMargen, l.y);
+    doc.textColorSet(colores::negro);
+    for (const Linea& l : derecha) doc.textWrite(l.texto, 196, l.y, Align::right);
+    return std::max({finIzquierda, finDerecha, 51.0});
+  }
+
+  // Texts too long to sit side by side on one page: one after the other,
+  // each the full width, over as many pages as they need.
+  doc.textColorSet(colores::negro);
+  doc.fontSizeSet(11);
+  y = escribirLineas(doc, doc.textSplit(oGuion(p.emisor.nombre), kAncho), kMargen, 37, kPasoNombre,
+                     Align::left);
+  doc.fontSizeSet(9);
+  doc.textColorSet(pdf::gris(90));
+  for (const std::string& dato : datos) {
+    y = escribirLineas(doc, doc.textSplit(dato, kAncho), kMargen, y + kPasoPequeno, kPasoPequeno,
+                       Align::left);
+  }
+  doc.textColorSet(colores::negro);
+  for (const std::string& texto : {p.numero.empty() ? "" : "Nº: " + p.numero, "Fecha: " + p.fecha,
+                                   "Cliente: " + oGuion(p.cliente.nombre)}) {
+    if (texto.empty()) continue;
+    y = escribirLineas(doc, doc.textSplit(texto, kAncho), 196, y + kPasoPequeno + 1, kPasoPequeno,
+                       Align::right);
+  }
+  return comprobarLinea(doc, y + kPasoPequeno, kLimite);
+}
+
 constexpr std::array<ColumnaTabla, 4> kColumnas{{
     {"Descripción", 16},
     {"Cant.", 128},
@@ -53,26 +158,8 @@ std::vector<std::uint8_t> pdfProforma(const Proforma& p, double tasaIva, ModoEnt
   doc.textWrite("Documento no tributario, no válido como comprobante autorizado por el SRI",
                 kMargen, 30);
 
-  doc.textColorSet(colores::negro);
-  doc.fontSizeSet(11);
-  doc.textWrite(oGuion(p.emisor.nombre), kMargen, 37);
-  doc.fontSizeSet(9);
-  doc.textColorSet(pdf::gris(90));
-  double l = 42;
-  for (const std::string& linea :
-       {p.emisor.ruc.empty() ? "" : "RUC/CI: " + p.emisor.ruc, p.emisor.direccion,
-        p.emisor.telefono.empty() ? "" : "Tel: " + p.emisor.telefono}) {
-    if (linea.empty()) continue;
-    doc.textWrite(linea, kMargen, l);
-    l += 4;
-  }
-
-  doc.textColorSet(colores::negro);
-  if (!p.numero.empty()) doc.textWrite("Nº: " + p.numero, 196, 37, Align::right);
-  doc.textWrite("Fecha: " + p.fecha, 196, 42, Align::right);
-  doc.textWrite("Cliente: " + oGuion(p.cliente.nombre), 196, 47, Align::right);
-
-  double y = std::max(l, 51.0);
+  double y = encabezado(doc, p);
+  y = reservarAlto(doc, y, 8 + kAltoFila, kLimite);
   filaCabeceraTabla(doc, y, kColumnas);
   y += 8;
 
@@ -116,16 +203,19 @@ std::vector<std::uint8_t> pdfProforma(const Proforma& p, double tasaIva, ModoEnt
   }
 
   if (!p.firma.empty()) {
+    doc.fontSizeSet(9);
+    const auto nombres = doc.textSplit(oGuion(p.emisor.nombre), kAnchoRegla);
+    const double alto = kAltoBloqueFirma + kPasoPequeno * static_cast<double>(nombres.size() - 1);
     // At its fixed places when the content ends above them; otherwise right
     // below the content, or whole on a new page.
-    const double arriba =
-        y <= kArribaFirma ? kArribaFirma : reservarAlto(doc, y, kAltoBloqueFirma, kLimite);
+    const double fijo = std::min(kArribaFirma, kLimite - alto);
+    const double arriba = y <= fijo ? fijo : reservarAlto(doc, y, alto, kLimite);
     const double regla = arriba + kCajaSobreRegla_mm;
     firmaSobreRegla(doc, p.firma, 134, 120, 196, regla);
     doc.fontSizeSet(9);
     doc.textColorSet(pdf::gris(80));
-    doc.textWrite(oGuion(p.emisor.nombre), 158, regla + 5, Align::center);
-    doc.textWrite("Firma autorizada", 158, regla + 9, Align::center);
+    const double ultima = escribirLineas(doc, nombres, 158, regla + 5, kPasoPequeno, Align::center);
+    doc.textWrite("Firma autorizada", 158, comprobarLinea(doc, ultima + 4, kLimite), Align::center);
   }
 
   piePagina(doc);

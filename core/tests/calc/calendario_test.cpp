@@ -160,6 +160,16 @@ TEST(calendario_test, grouping_by_name_and_month) {
         {"2027-05-1.5", "J"}},
        {{4, {1}, "I", "calendar-check"}}},
       {"the year is not read", {{"x-05-01", "K"}}, {{4, {1}, "K", "calendar-check"}}},
+      {"pieces read as numbers: spaces, a sign, a zero fraction, leading zeros",
+       {{"2027- 05-01", "L"},
+        {"2027-+06-1.0", "M"},
+        {"2027-007-0003", "N"},
+        {"2027-0000000008-01", "O"},
+        {"2027-09-99999999999", "P"}},
+       {{4, {1}, "L", "calendar-check"},
+        {5, {1}, "M", "calendar-check"},
+        {6, {3}, "N", "calendar-check"},
+        {7, {1}, "O", "calendar-check"}}},
       {"no records", {}, {}},
   };
   for (const auto& c : casos) {

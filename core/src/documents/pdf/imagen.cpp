@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 #include "internal.hpp"
 
@@ -235,12 +238,61 @@ std::optional<std::string> bytesDataUrl(std::string_view dataUrl) {
   return bytes;
 }
 
-std::optional<Imagen> leerImagen(std::string_view dataUrl) {
+namespace {
+
+std::optional<Imagen> prepararImagen(std::string_view dataUrl) {
   auto bytes = bytesDataUrl(dataUrl);
   if (!bytes) return std::nullopt;
   if (esPng(*bytes)) return png(*bytes);
   if (esJpeg(*bytes)) return jpeg(std::move(*bytes));
   return std::nullopt;
+}
+
+// The same logo and signature go into document after document while a
+// screen is open, and decoding and recompressing a PNG costs several times
+// the rest of the page: the last few prepared images are kept.
+class ImagenesRecientes {
+ public:
+  std::optional<Imagen> buscar(std::string_view dataUrl) {
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
+    for (auto it = lista_.begin(); it != lista_.end(); ++it) {
+      if (it->dataUrl != dataUrl) continue;
+      // The most recent first.
+      std::rotate(lista_.begin(), it, it + 1);
+      return lista_.front().imagen;
+    }
+    return std::nullopt;
+  }
+  void guardar(std::string_view dataUrl, const Imagen& imagen) {
+    if (dataUrl.size() > kMaxBytesGuardada) return;
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
+    if (lista_.size() == kCuantas) lista_.pop_back();
+    lista_.insert(lista_.begin(), {std::string(dataUrl), imagen});
+  }
+
+ private:
+  static constexpr std::size_t kCuantas = 4;
+  static constexpr std::size_t kMaxBytesGuardada = 2u << 20;
+  struct Guardada {
+    std::string dataUrl;
+    Imagen imagen;
+  };
+  std::mutex mutex_;
+  std::vector<Guardada> lista_;
+};
+
+ImagenesRecientes& recientes() {
+  static ImagenesRecientes r;
+  return r;
+}
+
+}  // namespace
+
+std::optional<Imagen> leerImagen(std::string_view dataUrl) {
+  if (auto guardada = recientes().buscar(dataUrl)) return guardada;
+  auto imagen = prepararImagen(dataUrl);
+  if (imagen) recientes().guardar(dataUrl, *imagen);
+  return imagen;
 }
 
 }  // namespace ventola::pdf::detail
