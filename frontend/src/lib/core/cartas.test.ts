@@ -67,7 +67,8 @@ describe('the resignation letter', () => {
 			listo: true
 		});
 		// A hand-off without the switch keeps the thanks.
-		const { agradecimiento: _sinSwitch, ...sinSwitch } = carta;
+		const sinSwitch: Partial<Carta> = { ...carta };
+		delete sinSwitch.agradecimiento;
 		expect(textoCarta(sinSwitch)).toHaveLength(3);
 		expect(cartaLista({ ...carta, cargo: '' })).toBe(false);
 	});
