@@ -59,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
 
   // The raw bytes in every text field.
-  ventola::Carta carta{texto, texto, texto, texto, texto, texto,
+  ventola::Carta carta{texto, texto, texto, texto, texto,          texto,
                        texto, texto, texto, texto, largo % 2 == 0, texto};
   revisarCarta(carta);
-  ventola::Cobro cobro{texto, texto, -static_cast<double>(largo), texto, texto,
-                       texto, texto, texto, texto};
+  ventola::Cobro cobro{texto, texto, -static_cast<double>(largo), texto, texto, texto, texto,
+                       texto, texto};
   revisarCobro(cobro);
 
   const auto json = ventola::leerJson(texto);
