@@ -20,4 +20,6 @@ export * from './limites';
 export * from './emisor';
 export * from './proforma';
 export * from './recibo';
+export * from './carta';
+export * from './cobro';
 export * from './cv';
