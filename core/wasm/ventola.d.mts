@@ -9,6 +9,7 @@ import type { ModuloNumeros } from './common/numeros.mjs';
 import type { ModuloEmisor } from './documents/emisor.mjs';
 import type { ModuloProforma } from './documents/proforma.mjs';
 import type { ModuloRecibo } from './documents/recibo.mjs';
+import type { ModuloPagare } from './documents/pagare.mjs';
 import type { ModuloCv } from './documents/cv.mjs';
 import type { ModuloRedaccion } from './documents/redaccion.mjs';
 import type { ModuloRegistro } from './frame/registro.mjs';
@@ -30,6 +31,7 @@ export type * from './common/numeros.mjs';
 export type * from './documents/emisor.mjs';
 export type * from './documents/proforma.mjs';
 export type * from './documents/recibo.mjs';
+export type * from './documents/pagare.mjs';
 export type * from './documents/cv.mjs';
 export type * from './documents/redaccion.mjs';
 export type * from './frame/registro.mjs';
@@ -61,6 +63,7 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloEmisor &
 	ModuloProforma &
 	ModuloRecibo &
+	ModuloPagare &
 	ModuloCv;
 
 export interface OpcionesModulo {
