@@ -4,6 +4,7 @@
 #include "ventola/pagare.hpp"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "valores_js.hpp"
@@ -15,10 +16,18 @@ using namespace ventola::wasm;
 using namespace ventola::wasm::documentos;
 using std::string_view_literals::operator""sv;
 
-// The preview runs per keystroke: only the form's fields cross, directly.
-ventola::Pagare pagareDesdeJs(const val& p) {
-  return ventola::leerPagare(
-      miembrosDesdeJs(esObjeto(p) ? p : val::null(), ventola::kCamposPagare));
+// The preview runs per keystroke: only the fields a call uses cross, directly,
+// and never the signature image, which can weigh hundreds of kilobytes.
+constexpr std::array kCamposParrafos{"acreedor"sv, "monto"sv,     "fechaVencimiento"sv,
+                                     "ciudad"sv,   "lugarPago"sv, "interes"sv};
+constexpr std::array kCamposVista{"deudor"sv, "cedulaDeudor"sv, "acreedor"sv,
+                                  "monto"sv,  "fechaEmision"sv, "fechaVencimiento"sv,
+                                  "ciudad"sv, "lugarPago"sv,    "interes"sv};
+constexpr std::array kCamposListo{"deudor"sv, "acreedor"sv, "monto"sv};
+
+ventola::Pagare pagareDesdeJs(const val& p,
+                              std::span<const std::string_view> campos = ventola::kCamposPagare) {
+  return ventola::leerPagare(miembrosDesdeJs(esObjeto(p) ? p : val::null(), campos));
 }
 
 val textosJs(const ventola::TextosPagare& t) {
@@ -35,17 +44,21 @@ val textosJs(const ventola::TextosPagare& t) {
 
 val textoPagare(val pagare, val letras) {
   return protegido(
-      [&] { return listaTextos(ventola::textoPagare(pagareDesdeJs(pagare), texto(letras))); },
+      [&] {
+        return listaTextos(
+            ventola::textoPagare(pagareDesdeJs(pagare, kCamposParrafos), texto(letras)));
+      },
       [] { return listaTextos(ventola::textoPagare({}, "")); });
 }
 
 val textosPagare(val pagare) {
-  return protegido([&] { return textosJs(ventola::textosPagare(pagareDesdeJs(pagare))); },
-                   [] { return textosJs(ventola::textosPagare({})); });
+  return protegido(
+      [&] { return textosJs(ventola::textosPagare(pagareDesdeJs(pagare, kCamposVista))); },
+      [] { return textosJs(ventola::textosPagare({})); });
 }
 
 val pagareListo(val pagare) {
-  return protegido([&] { return val(ventola::pagareListo(pagareDesdeJs(pagare))); },
+  return protegido([&] { return val(ventola::pagareListo(pagareDesdeJs(pagare, kCamposListo))); },
                    [] { return val(false); });
 }
 
