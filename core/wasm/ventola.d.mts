@@ -11,6 +11,7 @@ import type { ModuloProforma } from './documents/proforma.mjs';
 import type { ModuloRecibo } from './documents/recibo.mjs';
 import type { ModuloCarta } from './documents/carta.mjs';
 import type { ModuloCobro } from './documents/cobro.mjs';
+import type { ModuloPagare } from './documents/pagare.mjs';
 import type { ModuloCv } from './documents/cv.mjs';
 import type { ModuloRedaccion } from './documents/redaccion.mjs';
 import type { ModuloRegistro } from './frame/registro.mjs';
@@ -34,6 +35,7 @@ export type * from './documents/proforma.mjs';
 export type * from './documents/recibo.mjs';
 export type * from './documents/carta.mjs';
 export type * from './documents/cobro.mjs';
+export type * from './documents/pagare.mjs';
 export type * from './documents/cv.mjs';
 export type * from './documents/redaccion.mjs';
 export type * from './frame/registro.mjs';
@@ -67,6 +69,7 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloRecibo &
 	ModuloCarta &
 	ModuloCobro &
+	ModuloPagare;
 	ModuloCv;
 
 export interface OpcionesModulo {

@@ -4,11 +4,10 @@
 #include "ventola/proforma.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <optional>
 
 #include "ventola/emisor.hpp"
 #include "ventola/miembros.hpp"
+#include "ventola/numero_sugerido.hpp"
 #include "ventola/numeros.hpp"
 #include "ventola/redaccion.hpp"
 
@@ -17,22 +16,6 @@ namespace ventola {
 namespace {
 
 std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
-// Past 18 digits one more would overflow; such a "number" is not one the
-// program suggested, so it does not count.
-constexpr std::size_t kMaxDigitosNumero = 18;
-
-std::optional<std::uint64_t> numeroP(std::string_view numero) {
-  if (!numero.starts_with("P-")) return std::nullopt;
-  const std::string_view digitos = numero.substr(2);
-  if (digitos.empty() || digitos.size() > kMaxDigitosNumero) return std::nullopt;
-  std::uint64_t n = 0;
-  for (char c : digitos) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return n;
-}
 
 }  // namespace
 
@@ -54,17 +37,7 @@ bool proformaLista(const Proforma& p) {
 }
 
 std::string numeroSugeridoProforma(const Json& registros) {
-  std::uint64_t mayor = 0, cuenta = 0;
-  if (registros.is_array()) {
-    cuenta = registros.size();
-    for (const Json& r : registros) {
-      if (const auto n = numeroP(textoDe(r, "numero"))) mayor = std::max(mayor, *n);
-    }
-  }
-  const std::uint64_t siguiente = std::max(mayor, cuenta) + 1;
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "P-%04llu", static_cast<unsigned long long>(siguiente));
-  return texto;
+  return numeroSugerido(registros, "P-");
 }
 
 TextosProforma textosProforma(const Proforma& p, double tasa) {

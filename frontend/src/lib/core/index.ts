@@ -22,4 +22,5 @@ export * from './proforma';
 export * from './recibo';
 export * from './carta';
 export * from './cobro';
+export * from './pagare';
 export * from './cv';
