@@ -20,4 +20,5 @@ export * from './limites';
 export * from './emisor';
 export * from './proforma';
 export * from './recibo';
+export * from './contrato';
 export * from './cv';
