@@ -13,7 +13,6 @@ using namespace ventola::wasm;
 using namespace ventola::wasm::documentos;
 using std::string_view_literals::operator""sv;
 
-constexpr std::array kCamposTexto{"tipo"sv, "ciudad"sv, "fecha"sv};
 constexpr std::array kCamposFirma{"tipo"sv, "ciudad"sv, "fecha"sv, "firmaA"sv, "firmaB"sv};
 constexpr std::array kCamposParte{"nombre"sv, "id"sv};
 // Every key a template prints; other members of `extra` never reach a text.
@@ -21,12 +20,15 @@ constexpr std::array kClavesExtra{
     "cargo"sv, "sueldo"sv, "jornada"sv,  "plazo"sv,  "inicio"sv,     "inmueble"sv, "destino"sv,
     "canon"sv, "meses"sv,  "garantia"sv, "objeto"sv, "honorarios"sv, "duracion"sv};
 
-// The preview runs per keystroke: only the members a text prints cross, directly,
-// and the signatures only when the document needs them.
-ventola::Contrato contratoDesdeJs(const val& c, bool conFirmas) {
+// The preview runs per keystroke on a form without its signatures: one JSON
+// text each way costs less than some forty member reads and writes.
+ventola::Contrato contratoSinFirmas(const val& c) { return ventola::leerContrato(desdeJs(c)); }
+
+// The document's signatures can weigh hundreds of kilobytes: read member by
+// member, never copied through a JSON text.
+ventola::Contrato contratoConFirmas(const val& c) {
   const val origen = esObjeto(c) ? c : val::null();
-  ventola::Json j =
-      conFirmas ? miembrosDesdeJs(origen, kCamposFirma) : miembrosDesdeJs(origen, kCamposTexto);
+  ventola::Json j = miembrosDesdeJs(origen, kCamposFirma);
   for (const char* parte : {"parteA", "parteB"}) {
     const val p = miembroJs(origen, parte);
     if (esObjeto(p)) j[parte] = miembrosDesdeJs(p, kCamposParte);
@@ -73,30 +75,23 @@ val plantillaContrato(val id) {
                    [] { return plantillaJs(ventola::plantillasContrato().front()); });
 }
 
-val textoJs(const ventola::TextoContrato& t) {
-  val o = val::object();
-  o.set("titulo", t.titulo);
-  o.set("comparecientes", t.comparecientes);
-  val clausulas = val::array();
-  for (std::size_t i = 0; i < t.clausulas.size(); ++i) {
-    val c = val::object();
-    c.set("t", t.clausulas[i].t);
-    c.set("d", t.clausulas[i].d);
-    clausulas.set(i, c);
-  }
-  o.set("clausulas", clausulas);
-  o.set("cierre", t.cierre);
-  return o;
+ventola::Json textoJson(const ventola::TextoContrato& t) {
+  ventola::Json clausulas = ventola::Json::array();
+  for (const auto& c : t.clausulas) clausulas.push_back({{"t", c.t}, {"d", c.d}});
+  return {{"titulo", t.titulo},
+          {"comparecientes", t.comparecientes},
+          {"clausulas", std::move(clausulas)},
+          {"cierre", t.cierre}};
 }
 
 val textoContrato(val contrato) {
   return protegido(
-      [&] { return textoJs(ventola::textoContrato(contratoDesdeJs(contrato, false))); },
-      [] { return textoJs(ventola::textoContrato({})); });
+      [&] { return aJs(textoJson(ventola::textoContrato(contratoSinFirmas(contrato)))); },
+      [] { return aJs(textoJson(ventola::textoContrato({}))); });
 }
 
 val contratoListo(val contrato) {
-  return protegido([&] { return val(ventola::contratoListo(contratoDesdeJs(contrato, false))); },
+  return protegido([&] { return val(ventola::contratoListo(contratoSinFirmas(contrato))); },
                    [] { return val(false); });
 }
 
@@ -111,8 +106,8 @@ val pdfContrato(val contrato, val modo) {
   return documentoProtegido("pdfContrato", [&] {
     // The core has no clock: the document's date comes from here.
     const double ahora = val::global("Date").call<double>("now");
-    return ventola::pdfContrato(contratoDesdeJs(contrato, true),
-                                ventola::leerModoEntrega(texto(modo)), {.creationTimeMs = ahora});
+    return ventola::pdfContrato(contratoConFirmas(contrato), ventola::leerModoEntrega(texto(modo)),
+                                {.creationTimeMs = ahora});
   });
 }
 
