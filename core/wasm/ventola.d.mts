@@ -6,6 +6,7 @@ import type { ModuloFeriados } from './calc/feriados.mjs';
 import type { ModuloPrecio } from './calc/precio.mjs';
 import type { ModuloValidador } from './calc/validador.mjs';
 import type { ModuloNumeros } from './common/numeros.mjs';
+import type { ModuloContrato } from './documents/contrato.mjs';
 import type { ModuloEmisor } from './documents/emisor.mjs';
 import type { ModuloProforma } from './documents/proforma.mjs';
 import type { ModuloRecibo } from './documents/recibo.mjs';
@@ -30,6 +31,7 @@ export type * from './calc/feriados.mjs';
 export type * from './calc/precio.mjs';
 export type * from './calc/validador.mjs';
 export type * from './common/numeros.mjs';
+export type * from './documents/contrato.mjs';
 export type * from './documents/emisor.mjs';
 export type * from './documents/proforma.mjs';
 export type * from './documents/recibo.mjs';
@@ -69,7 +71,8 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloRecibo &
 	ModuloCarta &
 	ModuloCobro &
-	ModuloPagare;
+	ModuloPagare &
+	ModuloContrato;
 	ModuloCv;
 
 export interface OpcionesModulo {

@@ -23,4 +23,5 @@ export * from './recibo';
 export * from './carta';
 export * from './cobro';
 export * from './pagare';
+export * from './contrato';
 export * from './cv';
