@@ -1,5 +1,6 @@
 #include "ventola/qr.hpp"
 
+#include "ventola/miembros.hpp"
 #include "ventola/texto.hpp"
 
 #ifndef VENTOLA_HOST_WHATSAPP
@@ -63,5 +64,57 @@ std::string codificarUri(std::string_view texto) {
 }
 
 std::string_view hostWhatsapp() { return VENTOLA_HOST_WHATSAPP; }
+
+TipoQr leerTipoQr(std::string_view valor) {
+  for (const auto& o : kTiposQr) {
+    if (o.valor == valor) return o.tipo;
+  }
+  return TipoQr::whatsapp;
+}
+
+DatosQr leerDatosQr(const Json& valor) {
+  DatosQr d;
+  d.tipo = leerTipoQr(textoDe(valor, "tipo"));
+  d.numero = textoDe(valor, "numero");
+  d.mensaje = textoDe(valor, "mensaje");
+  d.enlace = textoDe(valor, "enlace");
+  d.texto = textoDe(valor, "texto");
+  d.negocio = textoDe(valor, "negocio");
+  return d;
+}
+
+std::string payloadQr(const DatosQr& d) {
+  switch (d.tipo) {
+    case TipoQr::enlace:
+      return std::string(recortar(d.enlace));
+    case TipoQr::texto:
+      return std::string(recortar(d.texto));
+    case TipoQr::whatsapp:
+      break;
+  }
+  // A message alone opens no chat: without a number there is no code.
+  const std::string numero = normalizarWhatsapp(d.numero);
+  if (numero.empty()) return {};
+  std::string enlace = "https://" + std::string(hostWhatsapp()) + "/" + numero;
+  if (!d.mensaje.empty()) enlace += "?text=" + codificarUri(d.mensaje);
+  return enlace;
+}
+
+std::string tituloCartelQr(std::string_view negocio) {
+  const std::string_view nombre = recortar(negocio);
+  return nombre.empty() ? "Escanéame" : std::string(nombre);
+}
+
+std::string leyendaCartelQr(const DatosQr& d) {
+  switch (d.tipo) {
+    case TipoQr::enlace:
+      return std::string(recortar(d.enlace));
+    case TipoQr::texto:
+      return std::string(recortar(d.texto));
+    case TipoQr::whatsapp:
+      break;
+  }
+  return d.mensaje.empty() ? "Escríbeme por WhatsApp" : d.mensaje;
+}
 
 }  // namespace ventola
