@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -75,7 +76,8 @@ TEST(pdf_qr_test, empty_name_and_caption) {
   EXPECT_NEAR(titulo->y, 52, 1e-3);
   // No caption: only the band word, the title, the hint and the footer.
   for (const auto& t : d.textos) {
-    EXPECT_TRUE(t.y < 60 || t.y == 232 || t.y == 287) << t.cadena << " at " << t.y;
+    const bool sitio = t.y < 60 || std::abs(t.y - 232) < 1e-3 || std::abs(t.y - 287) < 1e-3;
+    EXPECT_TRUE(sitio) << t.cadena << " at " << t.y;
   }
   EXPECT_NE(d.buscar("Apunta la cámara"), nullptr);
 }
@@ -90,7 +92,7 @@ TEST(pdf_qr_test, long_texts_wrap_centred_and_shrink_only_when_they_would_overla
   const std::string leyenda4 =
       "Banco Pichincha, cuenta de ahorros 2200123456 a nombre de María Fernanda Quishpe "
       "Toapanta, cédula 1712345678. Envíe el comprobante por WhatsApp al 0991234567 y le "
-      "confirmamos su pedido el mismo día. Gracias por preferirnos.";
+      "confirmamos su pedido el mismo día. Atendemos de lunes a sábado. Gracias por preferirnos.";
   const struct {
     std::string nombre, leyenda;
     double tamTitulo, pasoTitulo, tamLeyenda, pasoLeyenda;
@@ -158,7 +160,9 @@ TEST(pdf_qr_test, caption_too_long_for_one_page_goes_on_and_title_too_long_is_cu
     if (t.color != kGris60) continue;
     EXPECT_EQ(t.tamano, 8);
     EXPECT_LE(t.y, 280 + 1e-6);
-    if (t.pagina == 1) EXPECT_LE(t.y, 227);
+    if (t.pagina == 1) {
+      EXPECT_LE(t.y, 227);
+    }
     ultimaPagina = t.pagina;
     unido += t.cadena + " ";
   }
@@ -184,7 +188,7 @@ TEST(pdf_qr_test, caption_too_long_for_one_page_goes_on_and_title_too_long_is_cu
 }
 
 TEST(pdf_qr_test, an_image_that_cannot_be_placed_leaves_its_space_empty) {
-  for (const std::string imagen :
+  for (const std::string& imagen :
        {std::string(), std::string("data:image/png;base64,AAAA"), std::string("no es imagen"),
         prueba::dataUrl("image/png", "\x89PNG\r\n\x1A\n")}) {
     SCOPED_TRACE(imagen);
