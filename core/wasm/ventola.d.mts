@@ -1,5 +1,6 @@
 // Types of the Emscripten glue: the module is the sum of its binding files,
 // each typed in the .d.mts beside it. `make wasm` copies them all.
+import type { ModuloQr } from './business/qr.mjs';
 import type { ModuloCalculadoras } from './calc/calculadoras.mjs';
 import type { ModuloCalendario } from './calc/calendario.mjs';
 import type { ModuloFeriados } from './calc/feriados.mjs';
@@ -25,6 +26,7 @@ import type { ModuloAlmacen } from './store/almacen.mjs';
 import type { ModuloPrefill } from './store/prefill.mjs';
 import type { ModuloPuente } from './puente.mjs';
 
+export type * from './business/qr.mjs';
 export type * from './calc/calculadoras.mjs';
 export type * from './calc/calendario.mjs';
 export type * from './calc/feriados.mjs';
@@ -72,8 +74,9 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloCarta &
 	ModuloCobro &
 	ModuloPagare &
-	ModuloContrato;
-	ModuloCv;
+	ModuloContrato &
+	ModuloCv &
+	ModuloQr;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

@@ -25,3 +25,4 @@ export * from './cobro';
 export * from './pagare';
 export * from './contrato';
 export * from './cv';
+export * from './qr';
