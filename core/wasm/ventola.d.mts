@@ -1,5 +1,7 @@
 // Types of the Emscripten glue: the module is the sum of its binding files,
 // each typed in the .d.mts beside it. `make wasm` copies them all.
+import type { ModuloCatalogo } from './business/catalogo.mjs';
+import type { ModuloWhatsapp } from './business/whatsapp.mjs';
 import type { ModuloCalculadoras } from './calc/calculadoras.mjs';
 import type { ModuloCalendario } from './calc/calendario.mjs';
 import type { ModuloFeriados } from './calc/feriados.mjs';
@@ -21,6 +23,8 @@ import type { ModuloAlmacen } from './store/almacen.mjs';
 import type { ModuloPrefill } from './store/prefill.mjs';
 import type { ModuloPuente } from './puente.mjs';
 
+export type * from './business/catalogo.mjs';
+export type * from './business/whatsapp.mjs';
 export type * from './calc/calculadoras.mjs';
 export type * from './calc/calendario.mjs';
 export type * from './calc/feriados.mjs';
@@ -61,7 +65,9 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloEmisor &
 	ModuloProforma &
 	ModuloRecibo &
-	ModuloCv;
+	ModuloCv &
+	ModuloCatalogo &
+	ModuloWhatsapp;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

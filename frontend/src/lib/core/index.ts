@@ -21,3 +21,5 @@ export * from './emisor';
 export * from './proforma';
 export * from './recibo';
 export * from './cv';
+export * from './catalogo';
+export * from './whatsapp';
