@@ -32,11 +32,11 @@ export function registroCatalogo(
 }
 
 /**
- * "catalogo-ventola.pdf" as bytes; 'imprimir' marks it to print on opening.
+ * "catalogo-ventola.pdf" as bytes, from the form or a saved record (then without logo); 'imprimir' marks it to print on opening.
  * null when it could not be made (the reason is on the console).
  */
 export function pdfCatalogo(
-	catalogo: Partial<Catalogo>,
+	catalogo: Partial<Catalogo> | RegistroCatalogo,
 	modo: 'descargar' | 'compartir' | 'imprimir' = 'descargar'
 ): Uint8Array | null {
 	try {

@@ -44,9 +44,9 @@ describe('catalogue', () => {
 			listo: true
 		});
 		expect(catalogoListo({ ...catalogo, emisor: { nombre: '' } })).toBe(false);
-		expect(catalogoListo({ ...catalogo, items: [{ nombre: 'Pan', descripcion: '', precio: 0 }] })).toBe(
-			false
-		);
+		expect(
+			catalogoListo({ ...catalogo, items: [{ nombre: 'Pan', descripcion: '', precio: 0 }] })
+		).toBe(false);
 	});
 
 	it('saves a record without the logo, the id last', () => {
@@ -71,7 +71,9 @@ describe('catalogue', () => {
 			expect(texto.startsWith('%PDF-')).toBe(true);
 			expect(texto.trimEnd().endsWith('%%EOF')).toBe(true);
 		}
-		const imprimir = new TextDecoder('latin1').decode(pdfCatalogo(catalogo, 'imprimir') ?? undefined);
+		const imprimir = new TextDecoder('latin1').decode(
+			pdfCatalogo(catalogo, 'imprimir') ?? undefined
+		);
 		expect(imprimir).toContain('/OpenAction');
 	});
 });
