@@ -132,8 +132,8 @@ test.describe('catalogue screen', () => {
 		await guardar.click();
 		await expect.poll(async () => (await leerAlmacen(page, 'ventola:catalogos')).length).toBe(2);
 
-		// Removing the last product leaves one empty box.
-		await page.getByRole('button', { name: 'Quitar', exact: true }).click();
+		// Removing the last product leaves one empty box (the logo has a "Quitar" of its own).
+		await page.getByRole('listitem').getByRole('button', { name: 'Quitar', exact: true }).click();
 		await expect(page.getByLabel('Nombre del producto 1')).toHaveValue('');
 	});
 
