@@ -1,6 +1,8 @@
 // Types of the Emscripten glue: the module is the sum of its binding files,
 // each typed in the .d.mts beside it. `make wasm` copies them all.
 import type { ModuloQr } from './business/qr.mjs';
+import type { ModuloCatalogo } from './business/catalogo.mjs';
+import type { ModuloWhatsapp } from './business/whatsapp.mjs';
 import type { ModuloCalculadoras } from './calc/calculadoras.mjs';
 import type { ModuloCalendario } from './calc/calendario.mjs';
 import type { ModuloFeriados } from './calc/feriados.mjs';
@@ -27,6 +29,8 @@ import type { ModuloPrefill } from './store/prefill.mjs';
 import type { ModuloPuente } from './puente.mjs';
 
 export type * from './business/qr.mjs';
+export type * from './business/catalogo.mjs';
+export type * from './business/whatsapp.mjs';
 export type * from './calc/calculadoras.mjs';
 export type * from './calc/calendario.mjs';
 export type * from './calc/feriados.mjs';
@@ -76,7 +80,9 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloPagare &
 	ModuloContrato &
 	ModuloCv &
-	ModuloQr;
+	ModuloQr &
+	ModuloCatalogo &
+	ModuloWhatsapp;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

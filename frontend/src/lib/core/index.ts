@@ -26,3 +26,5 @@ export * from './pagare';
 export * from './contrato';
 export * from './cv';
 export * from './qr';
+export * from './catalogo';
+export * from './whatsapp';
