@@ -1,5 +1,6 @@
 // Types of the Emscripten glue: the module is the sum of its binding files,
 // each typed in the .d.mts beside it. `make wasm` copies them all.
+import type { ModuloCaja } from './business/caja.mjs';
 import type { ModuloCalculadoras } from './calc/calculadoras.mjs';
 import type { ModuloCalendario } from './calc/calendario.mjs';
 import type { ModuloFeriados } from './calc/feriados.mjs';
@@ -21,6 +22,7 @@ import type { ModuloAlmacen } from './store/almacen.mjs';
 import type { ModuloPrefill } from './store/prefill.mjs';
 import type { ModuloPuente } from './puente.mjs';
 
+export type * from './business/caja.mjs';
 export type * from './calc/calculadoras.mjs';
 export type * from './calc/calendario.mjs';
 export type * from './calc/feriados.mjs';
@@ -61,6 +63,7 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloEmisor &
 	ModuloProforma &
 	ModuloRecibo &
+	ModuloCaja &
 	ModuloCv;
 
 export interface OpcionesModulo {

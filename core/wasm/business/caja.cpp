@@ -1,0 +1,162 @@
+// The cash book: the month's movements, totals, month label, CSV, readiness,
+// the record to save and the PDF.
+
+#include "ventola/caja.hpp"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../puente.hpp"
+#include "ventola/miembros.hpp"
+#include "ventola/numeros.hpp"
+
+namespace {
+
+using emscripten::val;
+using namespace ventola::wasm;
+
+// The screen recomputes the month and its totals on every change of a list of
+// up to a thousand records. Read member by member, each record would cost
+// several steps between JavaScript and the module: caja.js gathers what the
+// core reads into one text (each piece ending in NUL NUL, a NUL inside a text
+// as NUL 1) and keeps the records, so the month comes back as positions.
+
+class Piezas {
+ public:
+  explicit Piezas(std::string texto) : texto_(std::move(texto)) {}
+  bool quedan() const { return i_ < texto_.size(); }
+  std::string siguiente() {
+    std::string pieza;
+    while (i_ < texto_.size()) {
+      const char c = texto_[i_++];
+      if (c != '\0') {
+        pieza += c;
+        continue;
+      }
+      const char marca = i_ < texto_.size() ? texto_[i_++] : '\0';
+      if (marca == '\0') break;
+      pieza += '\0';
+    }
+    return pieza;
+  }
+
+ private:
+  std::string texto_;
+  std::size_t i_ = 0;
+};
+
+// "n" and a number as String() wrote it, "s" and a text, or "x": read as the
+// core reads a stored amount.
+double monto(const std::string& pieza) {
+  if (pieza.empty() || pieza[0] == 'x') return 0;
+  if (pieza[0] == 's') return ventola::leerNumero(std::string_view(pieza).substr(1));
+  return ventola::leerNumero(std::strtod(pieza.c_str() + 1, nullptr));
+}
+
+std::vector<ventola::Movimiento> movimientosDesdeJs(const val& lista) {
+  static const val kPiezas = val::module_property("cajaPiezas");
+  const val texto = kPiezas(lista);
+  if (texto.isFalse()) throw EntradaDemasiadoGrande{};
+  std::vector<ventola::Movimiento> movimientos;
+  if (!texto.isString()) return movimientos;
+  Piezas piezas(texto.as<std::string>());
+  while (piezas.quedan()) {
+    ventola::Movimiento m;
+    m.tipo = piezas.siguiente();
+    m.fecha = piezas.siguiente();
+    m.concepto = piezas.siguiente();
+    m.monto = monto(piezas.siguiente());
+    movimientos.push_back(std::move(m));
+  }
+  return movimientos;
+}
+
+val movimientosDelMes(val movimientos, val filtro) {
+  return protegido(
+      [&] {
+        const auto lista = movimientosDesdeJs(movimientos);
+        const std::vector<int> indices = [&] {
+          std::vector<int> v;
+          for (std::size_t i : ventola::indicesDelMes(lista, texto(filtro))) {
+            v.push_back(static_cast<int>(i));
+          }
+          return v;
+        }();
+        static const val kElegir = val::module_property("cajaElegir");
+        const val vista = val(emscripten::typed_memory_view(indices.size(), indices.data()));
+        return kElegir(val::global("Int32Array").new_(vista));
+      },
+      arregloVacio);
+}
+
+val totalesJs(const ventola::TotalesCaja& t) {
+  val o = val::object();
+  o.set("ingresos", t.ingresos);
+  o.set("gastos", t.gastos);
+  o.set("balance", t.balance);
+  return o;
+}
+
+val calcularTotales(val movimientos) {
+  return protegido(
+      [&] { return totalesJs(ventola::calcularTotales(movimientosDesdeJs(movimientos))); },
+      [] { return totalesJs({}); });
+}
+
+val etiquetaMes(val filtro) {
+  return protegido([&] { return val(ventola::etiquetaMes(texto(filtro))); }, textoVacio);
+}
+
+val csvCaja(val movimientos) {
+  // Past a size limit there is no file: null, never a CSV missing rows.
+  return protegido([&] { return val(ventola::csvCaja(movimientosDesdeJs(movimientos))); }, nulo);
+}
+
+val nombreCsv(val filtro) {
+  return protegido([&] { return val(ventola::nombreCsv(texto(filtro))); },
+                   [] { return val(ventola::nombreCsv("")); });
+}
+
+val puedeAgregar(val concepto, val monto, val fecha) {
+  return protegido(
+      [&] {
+        return val(ventola::puedeAgregar(texto(concepto), ventola::leerCampo(escalarDesdeJs(monto)),
+                                         texto(fecha)));
+      },
+      [] { return val(false); });
+}
+
+val registroMovimiento(val formulario, val id) {
+  return protegido(
+      [&] {
+        const ventola::Json campos = miembrosDesdeJs(
+            formulario.isNull() || formulario.isUndefined() ? val::null() : formulario,
+            ventola::kCamposMovimiento);
+        return aJs(ventola::registroMovimiento(campos, texto(id)));
+      },
+      nulo);
+}
+
+val pdfCaja(val movimientos, val filtro, val modo) {
+  return documentoProtegido("pdfCaja", [&] {
+    // The core has no clock: the document's date comes from here.
+    const double ahora = val::global("Date").call<double>("now");
+    return ventola::pdfCaja(movimientosDesdeJs(movimientos), texto(filtro),
+                            ventola::leerModoEntrega(texto(modo)), {.creationTimeMs = ahora});
+  });
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(caja) {
+  using emscripten::function;
+  function("movimientosDelMes", &movimientosDelMes);
+  function("calcularTotales", &calcularTotales);
+  function("etiquetaMes", &etiquetaMes);
+  function("csvCaja", &csvCaja);
+  function("nombreCsv", &nombreCsv);
+  function("puedeAgregar", &puedeAgregar);
+  function("registroMovimiento", &registroMovimiento);
+  function("pdfCaja", &pdfCaja);
+}
