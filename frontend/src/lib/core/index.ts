@@ -21,3 +21,4 @@ export * from './emisor';
 export * from './proforma';
 export * from './recibo';
 export * from './cv';
+export * from './caja';
