@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ventola/numeros.hpp"
+
 namespace ventola {
 namespace {
 
@@ -115,6 +117,19 @@ TEST(caja_test, csv_amounts_are_plain_numbers_as_typed) {
   for (const auto& [monto, esperado] : casos) {
     const std::vector<Movimiento> uno{mov("ingreso", "2026-03-01", "x", monto)};
     EXPECT_TRUE(csvCaja(uno).ends_with(",\"" + esperado + "\"")) << esperado;
+  }
+}
+
+TEST(caja_test, csv_amounts_read_as_javascript_writes_them) {
+  // Cents, whole amounts, sub-cent and huge ones, negatives and near ties.
+  std::vector<double> montos{0.0,  -0.0, 1e11 + 0.07, 999999999999.99, 1e12,  2e12 + 0.5, 0.001,
+                             1e-7, 1e21, 5e-324,      0.1 + 0.2,       1.005, 99.995};
+  for (int c = -20000; c <= 200000; c += 7) montos.push_back(c / 100.0);
+  for (int c = 1; c < 5000; ++c) montos.push_back(c * 12345.6789 / 1000);
+  for (double monto : montos) {
+    const std::vector<Movimiento> uno{mov("ingreso", "2026-03-01", "x", monto)};
+    EXPECT_TRUE(csvCaja(uno).ends_with(",\"" + textoNumero(monto) + "\""))
+        << textoNumero(monto) << " " << csvCaja(uno);
   }
 }
 

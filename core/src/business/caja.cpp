@@ -28,6 +28,25 @@ void celda(std::string& out, std::string_view valor) {
   out += '"';
 }
 
+// textoNumero's text for an amount in whole cents below kMontoMaximo, made
+// directly: there the two decimals are the shortest digits that read back,
+// and textoNumero's search for them is slow where the library has no
+// floating-point to_chars (the wasm module).
+std::string textoMonto(double x) {
+  if (!(std::fabs(x) < kMontoMaximo)) return textoNumero(x);
+  const double centavos = std::round(x * 100);
+  if (centavos / 100 != x) return textoNumero(x);
+  const auto c = static_cast<long long>(std::fabs(centavos));
+  std::string s = c != 0 && x < 0 ? "-" : "";
+  s += std::to_string(c / 100);
+  if (const long long d = c % 100; d != 0) {
+    s += '.';
+    s += static_cast<char>('0' + d / 10);
+    if (d % 10 != 0) s += static_cast<char>('0' + d % 10);
+  }
+  return s;
+}
+
 // Amounts the form could never have taken (∞, 1e400, beyond kMontoMaximo)
 // would make every total ∞ or NaN.
 double montoContable(double monto) { return montoEnRango(monto) ? monto : 0; }
@@ -91,7 +110,7 @@ std::string csvCaja(std::span<const Movimiento> movimientos) {
     celda(out, m.concepto);
     out += ',';
     // As typed: 12.5 stays 12.5, no separators or forced decimals.
-    celda(out, std::isfinite(m.monto) ? textoNumero(m.monto) : "0");
+    celda(out, std::isfinite(m.monto) ? textoMonto(m.monto) : "0");
   }
   return out;
 }

@@ -29,11 +29,14 @@ class Piezas {
   std::string siguiente() {
     std::string pieza;
     while (i_ < texto_.size()) {
-      const char c = texto_[i_++];
-      if (c != '\0') {
-        pieza += c;
-        continue;
+      const std::size_t fin = texto_.find('\0', i_);
+      if (fin == std::string::npos) {
+        pieza.append(texto_, i_);
+        i_ = texto_.size();
+        break;
       }
+      pieza.append(texto_, i_, fin - i_);
+      i_ = fin + 1;
       const char marca = i_ < texto_.size() ? texto_[i_++] : '\0';
       if (marca == '\0') break;
       pieza += '\0';
@@ -46,27 +49,35 @@ class Piezas {
   std::size_t i_ = 0;
 };
 
-// "n" and a number as String() wrote it, "s" and a text, or "x": read as the
+// "n" for the next of the list's numbers, "s" and a text, or "x": read as the
 // core reads a stored amount.
-double monto(const std::string& pieza) {
+double monto(const std::string& pieza, const std::vector<double>& numeros, std::size_t& siguiente) {
   if (pieza.empty() || pieza[0] == 'x') return 0;
   if (pieza[0] == 's') return ventola::leerNumero(std::string_view(pieza).substr(1));
-  return ventola::leerNumero(std::strtod(pieza.c_str() + 1, nullptr));
+  return siguiente < numeros.size() ? ventola::leerNumero(numeros[siguiente++]) : 0;
 }
 
-std::vector<ventola::Movimiento> movimientosDesdeJs(const val& lista) {
+// Members to read, as caja.js numbers them.
+enum Campos : int { kTipo = 1, kFecha = 2, kConcepto = 4, kMonto = 8, kTodos = 15 };
+
+std::vector<ventola::Movimiento> movimientosDesdeJs(const val& lista, int campos = kTodos) {
   static const val kPiezas = val::module_property("cajaPiezas");
-  const val texto = kPiezas(lista);
+  const val texto = kPiezas(lista, campos);
   if (texto.isFalse()) throw EntradaDemasiadoGrande{};
   std::vector<ventola::Movimiento> movimientos;
   if (!texto.isString()) return movimientos;
   Piezas piezas(texto.as<std::string>());
+  const std::vector<double> numeros =
+      (campos & kMonto)
+          ? emscripten::convertJSArrayToNumberVector<double>(val::module_property("cajaMontos"))
+          : std::vector<double>();
+  std::size_t siguiente = 0;
   while (piezas.quedan()) {
     ventola::Movimiento m;
-    m.tipo = piezas.siguiente();
-    m.fecha = piezas.siguiente();
-    m.concepto = piezas.siguiente();
-    m.monto = monto(piezas.siguiente());
+    if (campos & kTipo) m.tipo = piezas.siguiente();
+    if (campos & kFecha) m.fecha = piezas.siguiente();
+    if (campos & kConcepto) m.concepto = piezas.siguiente();
+    if (campos & kMonto) m.monto = monto(piezas.siguiente(), numeros, siguiente);
     movimientos.push_back(std::move(m));
   }
   return movimientos;
@@ -75,7 +86,7 @@ std::vector<ventola::Movimiento> movimientosDesdeJs(const val& lista) {
 val movimientosDelMes(val movimientos, val filtro) {
   return protegido(
       [&] {
-        const auto lista = movimientosDesdeJs(movimientos);
+        const auto lista = movimientosDesdeJs(movimientos, kFecha);
         const std::vector<int> indices = [&] {
           std::vector<int> v;
           for (std::size_t i : ventola::indicesDelMes(lista, texto(filtro))) {
@@ -100,7 +111,9 @@ val totalesJs(const ventola::TotalesCaja& t) {
 
 val calcularTotales(val movimientos) {
   return protegido(
-      [&] { return totalesJs(ventola::calcularTotales(movimientosDesdeJs(movimientos))); },
+      [&] {
+        return totalesJs(ventola::calcularTotales(movimientosDesdeJs(movimientos, kTipo | kMonto)));
+      },
       [] { return totalesJs({}); });
 }
 

@@ -15,9 +15,14 @@ function cajaMiembroTexto(v) {
   return "\0\0";
 }
 
-// "n" and a finite number as String() writes it, "s" and a text, or "x".
-function cajaMiembroMonto(v) {
-  if (typeof v === "number" && isFinite(v)) return "n" + String(v) + "\0\0";
+// "n" for a finite number, which goes into `montos` (numbers cross as
+// numbers: reading their text back costs more than the rest of the list),
+// "s" and a text, or "x".
+function cajaMiembroMonto(v, montos) {
+  if (typeof v === "number" && isFinite(v)) {
+    montos.push(v);
+    return "n\0\0";
+  }
   if (typeof v === "string") return cajaTexto("s" + v);
   return "x\0\0";
 }
@@ -25,28 +30,36 @@ function cajaMiembroMonto(v) {
 // Past this many UTF-16 units a list is refused, as any text past the limit.
 const cajaLargoMaximo = 10 * 1024 * 1024;
 
-// The records of the last list read, in the order their pieces were written.
+// The records of the last list read, in the order their pieces were written,
+// and its amounts that are numbers, in order.
 let cajaRegistros = [];
+Module["cajaMontos"] = new Float64Array(0);
 
 /**
- * tipo, fecha, concepto and monto of each object of `lista`; "" for anything
- * that is not a list, or that JSON.stringify would refuse (a getter that
- * throws, a proxy); false past the size limit.
+ * The members of each object of `lista` that `campos` names (1 tipo, 2 fecha,
+ * 4 concepto, 8 monto), in that order: a computation reads only what it
+ * uses. "" for anything that is not a list, or that JSON.stringify would
+ * refuse (a getter that throws, a proxy); false past the size limit.
  */
-Module["cajaPiezas"] = function (lista) {
+Module["cajaPiezas"] = function (lista, campos) {
   cajaRegistros = [];
+  Module["cajaMontos"] = new Float64Array(0);
   try {
     if (!Array.isArray(lista)) return "";
     const registros = [];
+    const montos = [];
     let s = "";
     for (const e of lista) {
       if (e === null || typeof e !== "object" || Array.isArray(e)) continue;
-      s += cajaMiembroTexto(e["tipo"]) + cajaMiembroTexto(e["fecha"]) +
-        cajaMiembroTexto(e["concepto"]) + cajaMiembroMonto(e["monto"]);
+      if (campos & 1) s += cajaMiembroTexto(e["tipo"]);
+      if (campos & 2) s += cajaMiembroTexto(e["fecha"]);
+      if (campos & 4) s += cajaMiembroTexto(e["concepto"]);
+      if (campos & 8) s += cajaMiembroMonto(e["monto"], montos);
       if (s.length > cajaLargoMaximo) return false;
       registros.push(e);
     }
     cajaRegistros = registros;
+    Module["cajaMontos"] = Float64Array.from(montos);
     return s;
   } catch (error) {
     return "";
