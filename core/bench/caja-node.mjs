@@ -6,7 +6,13 @@
 //   cd core/bench && npm ci && node caja-node.mjs [calls per batch] [batches] [documents per round]
 
 import { jsPDF } from "jspdf";
-import { cargarModulo, comprobar, informe, medirDocumentos, medirJuntos } from "./medir.mjs";
+import {
+  cargarModulo,
+  comprobar,
+  informe,
+  medirDocumentos,
+  medirJuntos,
+} from "./medir.mjs";
 
 const modulo = await cargarModulo();
 const porRonda = Number(process.argv[4] ?? 20);
@@ -23,11 +29,19 @@ const mes = modulo.movimientosDelMes(libro, "2026-03");
 
 let ingresos = 0;
 let gastos = 0;
-for (const m of libro) (m.tipo === "ingreso" ? (ingresos += m.monto) : (gastos += m.monto));
+for (const m of libro)
+  m.tipo === "ingreso" ? (ingresos += m.monto) : (gastos += m.monto);
 const redondear = (x) => Math.round(x * 100) / 100;
 comprobar([
   [mes.length, 1000],
-  [modulo.calcularTotales(mes), { ingresos: redondear(ingresos), gastos: redondear(gastos), balance: redondear(ingresos - gastos) }],
+  [
+    modulo.calcularTotales(mes),
+    {
+      ingresos: redondear(ingresos),
+      gastos: redondear(gastos),
+      balance: redondear(ingresos - gastos),
+    },
+  ],
   [modulo.csvCaja(mes).split("\n").length, 1001],
 ]);
 
@@ -68,7 +82,9 @@ function cajaJsPdf(movimientos) {
     if (i % 2 === 1) doc.rect(14, y, 182, 6.5, "F");
     doc.text(m.fecha, 16, y + 4.5);
     doc.text(String(m.concepto).slice(0, 60) || "—", 46, y + 4.5);
-    doc.text(dinero(m.monto), m.tipo === "ingreso" ? 150 : 194, y + 4.5, { align: "right" });
+    doc.text(dinero(m.monto), m.tipo === "ingreso" ? 150 : 194, y + 4.5, {
+      align: "right",
+    });
     if (m.tipo === "ingreso") ing += m.monto;
     else gas += m.monto;
     y += 6.5;
@@ -103,33 +119,56 @@ function cajaJsPdf(movimientos) {
 // The screen's recomputation on every change: the month, then its totals.
 medirJuntos(
   [
-    ["baseline: bare crossing (redondearCentavos)", () => modulo.redondearCentavos(1.005)],
-    ["movimientosDelMes + calcularTotales, 1000", () => modulo.calcularTotales(modulo.movimientosDelMes(libro, "2026-03"))],
-    ["movimientosDelMes, 1000", () => modulo.movimientosDelMes(libro, "2026-03")],
+    [
+      "baseline: bare crossing (redondearCentavos)",
+      () => modulo.redondearCentavos(1.005),
+    ],
+    [
+      "movimientosDelMes + calcularTotales, 1000",
+      () => modulo.calcularTotales(modulo.movimientosDelMes(libro, "2026-03")),
+    ],
+    [
+      "movimientosDelMes, 1000",
+      () => modulo.movimientosDelMes(libro, "2026-03"),
+    ],
     ["calcularTotales, 1000", () => modulo.calcularTotales(mes)],
     ["csvCaja, 1000", () => modulo.csvCaja(mes)],
   ],
   { iteraciones: 50, lotes: 21 },
 );
 const medidas = informe("baseline: bare crossing (redondearCentavos)");
-const metas = { "movimientosDelMes + calcularTotales, 1000": 1000, "csvCaja, 1000": 5000 };
+const metas = {
+  "movimientosDelMes + calcularTotales, 1000": 1000,
+  "csvCaja, 1000": 5000,
+};
 for (const { nombre, us } of medidas) {
   if (metas[nombre] !== undefined) {
-    console.log(`${nombre}: ${(us / 1000).toFixed(3)} ms, target < ${metas[nombre] / 1000} ms: ${us < metas[nombre] ? "met" : "missed"}`);
+    console.log(
+      `${nombre}: ${(us / 1000).toFixed(3)} ms, target < ${metas[nombre] / 1000} ms: ${us < metas[nombre] ? "met" : "missed"}`,
+    );
   }
 }
 
-const paginas = (bytes) => (new TextDecoder("latin1").decode(bytes).match(/\/Type\s*\/Page[^s]/g) ?? []).length;
+const paginas = (bytes) =>
+  (new TextDecoder("latin1").decode(bytes).match(/\/Type\s*\/Page[^s]/g) ?? [])
+    .length;
 const documentos = medirDocumentos(
   [
-    { nombre: "pdfCaja (wasm), 1000 movements", hacer: () => modulo.pdfCaja(mes, "2026-03", "descargar") },
+    {
+      nombre: "pdfCaja (wasm), 1000 movements",
+      hacer: () => modulo.pdfCaja(mes, "2026-03", "descargar"),
+    },
     { nombre: "jsPDF, the same report", hacer: () => cajaJsPdf(mes) },
   ],
   porRonda,
 );
 const [nuestro, jspdf] = documentos;
-console.log(`pages: wasm ${paginas(modulo.pdfCaja(mes, "2026-03", "descargar"))}, jsPDF ${paginas(cajaJsPdf(mes))}`);
+console.log(
+  `pages: wasm ${paginas(modulo.pdfCaja(mes, "2026-03", "descargar"))}, jsPDF ${paginas(cajaJsPdf(mes))}`,
+);
 for (const d of documentos) {
-  console.log(`${d.nombre.padEnd(34)} ${d.ms.toFixed(2).padStart(8)} ms  ${String(d.bytes).padStart(7)} bytes  ${(d.ms / jspdf.ms).toFixed(2)}× jsPDF`);
+  console.log(
+    `${d.nombre.padEnd(34)} ${d.ms.toFixed(2).padStart(8)} ms  ${String(d.bytes).padStart(7)} bytes  ${(d.ms / jspdf.ms).toFixed(2)}× jsPDF`,
+  );
 }
 console.log(`pdfCaja target < 20 ms: ${nuestro.ms < 20 ? "met" : "missed"}`);
