@@ -123,7 +123,16 @@ val etiquetaMes(val filtro) {
 
 val csvCaja(val movimientos) {
   // Past a size limit there is no file: null, never a CSV missing rows.
-  return protegido([&] { return val(ventola::csvCaja(movimientosDesdeJs(movimientos))); }, nulo);
+  return protegido(
+      [&] {
+        const std::string csv = ventola::csvCaja(movimientosDesdeJs(movimientos));
+        // The text decoder behind the string conversion drops a leading byte
+        // order mark, which spreadsheets need to read the file as UTF-8.
+        constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        const std::string resto = csv.starts_with(kBom) ? csv.substr(kBom.size()) : csv;
+        return val::global("String").call<val>("fromCharCode", 0xFEFF).call<val>("concat", resto);
+      },
+      nulo);
 }
 
 val nombreCsv(val filtro) {

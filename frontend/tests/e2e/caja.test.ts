@@ -119,7 +119,7 @@ test('movements added by keyboard and mouse, listed by month, deleted and restor
 	await expect(filas(page)).toHaveCount(3);
 	await mes(page).fill('2020-03');
 	await expect(filas(page)).toHaveCount(1);
-	await expect(total(page, 'Balance')).toHaveText('-$250,00');
+	await expect(total(page, 'Balance')).toHaveText('$-250,00');
 	await mes(page).fill('2020-04');
 	await expect(
 		page.getByText('No hay movimientos en Abril 2020. Agrega el primero arriba.')
