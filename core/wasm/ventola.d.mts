@@ -3,6 +3,7 @@
 import type { ModuloQr } from './business/qr.mjs';
 import type { ModuloCatalogo } from './business/catalogo.mjs';
 import type { ModuloWhatsapp } from './business/whatsapp.mjs';
+import type { ModuloCaja } from './business/caja.mjs';
 import type { ModuloCalculadoras } from './calc/calculadoras.mjs';
 import type { ModuloCalendario } from './calc/calendario.mjs';
 import type { ModuloFeriados } from './calc/feriados.mjs';
@@ -31,6 +32,7 @@ import type { ModuloPuente } from './puente.mjs';
 export type * from './business/qr.mjs';
 export type * from './business/catalogo.mjs';
 export type * from './business/whatsapp.mjs';
+export type * from './business/caja.mjs';
 export type * from './calc/calculadoras.mjs';
 export type * from './calc/calendario.mjs';
 export type * from './calc/feriados.mjs';
@@ -82,7 +84,8 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloCv &
 	ModuloQr &
 	ModuloCatalogo &
-	ModuloWhatsapp;
+	ModuloWhatsapp &
+	ModuloCaja;
 
 export interface OpcionesModulo {
 	wasmBinary?: ArrayBuffer | Uint8Array;

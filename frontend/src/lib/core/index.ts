@@ -28,3 +28,4 @@ export * from './cv';
 export * from './qr';
 export * from './catalogo';
 export * from './whatsapp';
+export * from './caja';

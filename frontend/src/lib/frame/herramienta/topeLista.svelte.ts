@@ -10,6 +10,8 @@ export interface PreguntaTope {
 	descartados: string[];
 	/** How many records the list holds now. */
 	total: number;
+	/** Another way to keep a copy, offered beside the backup; true once it was given. */
+	copia?: { etiqueta: string; hecha: string; guardar: () => boolean };
 }
 
 interface Pendiente extends PreguntaTope {
