@@ -51,6 +51,8 @@ test.describe('header at each width', () => {
 for (const ancho of [1280, 900]) {
 	test.describe(`group drop-downs at ${ancho} px`, () => {
 		test.beforeEach(async ({ page }) => {
+			// The screen's first-run tour would cover the header.
+			await page.addInitScript(() => localStorage.setItem('ventola:tour-visto', '1'));
 			await page.setViewportSize({ width: ancho, height: 800 });
 			await abrir(page, '/caja');
 		});
