@@ -6,6 +6,11 @@ const opciones = (page: Page) => dialogo(page).getByRole('listitem');
 
 const abrirConAtajo = abrirPaletaConAtajo;
 
+// A screen's first-run tour would cover the controls under test.
+test.beforeEach(({ page }) =>
+	page.addInitScript(() => localStorage.setItem('ventola:tour-visto', '1'))
+);
+
 test.describe('opening the palette', () => {
 	const maneras = [
 		{

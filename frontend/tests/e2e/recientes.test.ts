@@ -4,6 +4,11 @@ import { abrir } from './app';
 const recientes = (page: Page) =>
 	page.evaluate(() => JSON.parse(localStorage.getItem('ventola:recientes') ?? 'null'));
 
+// A screen's first-run tour would cover the controls under test.
+test.beforeEach(({ page }) =>
+	page.addInitScript(() => localStorage.setItem('ventola:tour-visto', '1'))
+);
+
 test('seven tools opened leave the last five, newest first', async ({ page }) => {
 	const rutas = ['/proforma', '/recibo', '/nomina', '/caja', '/qr', '/cv', '/precio'];
 	for (const ruta of rutas) {
