@@ -65,7 +65,18 @@ class DeliveryCase(DriverCase):
 
     folder = None
 
+    def without_motion(self):
+        # Under a loaded Xvfb the web view's frames can stall for seconds, and a
+        # notice would sit half below the window mid-slide: let it land at once.
+        self.driver.run("if (document.getElementById('sin-movimiento')) return;"
+                        "const s = document.createElement('style');"
+                        "s.id = 'sin-movimiento';"
+                        "s.textContent = '*, *::before, *::after { transition: none !important;"
+                        " animation: none !important; }';"
+                        "document.head.append(s)")
+
     def download(self, name, data=PDF):
+        self.without_motion()
         button = self.driver.run(DOWNLOAD, base64.b64encode(data).decode(), name)
         self.driver.click(next(iter(button.values())))
 
@@ -87,6 +98,7 @@ class DeliveryCase(DriverCase):
         self.driver.run(DRAFT_LIQUIDATION)
         self.driver.navigate(HOME + "liquidacion")
         self.driver.wait_ready()
+        self.without_motion()
         # The total is in the screen money format, from the web view's es-EC data.
         def result():
             return self.driver.run("const t = document.querySelector('[data-total]');"
@@ -97,17 +109,31 @@ class DeliveryCase(DriverCase):
         self.click_when_free("button", label)
 
     def click_when_free(self, selector, label):
-        # A notice slides in and out over the page; the driver refuses a click
-        # on anything it still covers, as it would a hand.
+        # A notice slides in and out over the page, and a click the driver aims
+        # at a button still moving lands where the button was: press only once
+        # the button has stayed put between two looks and is what lies under
+        # its own centre, as a hand would wait for it.
+        last = {}
+
         def pressed():
-            button = self.driver.run(
-                "return [...document.querySelectorAll(arguments[0])].find((b) =>"
-                " (b.getAttribute('aria-label') || b.textContent).trim() === arguments[1])",
+            found = self.driver.run(
+                "const b = [...document.querySelectorAll(arguments[0])].find((b) =>"
+                " (b.getAttribute('aria-label') || b.textContent).trim() === arguments[1]);"
+                "if (!b) return null;"
+                "b.scrollIntoView({block: 'center', inline: 'center'});"
+                "const r = b.getBoundingClientRect();"
+                "const top = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);"
+                "return {button: b, place: [r.x, r.y, r.width, r.height],"
+                " free: !!top && b.contains(top)}",
                 selector, label)
-            if button is None:
-                return False  # not there yet, or a notice still sliding in
+            if found is None:
+                return False
+            place, settled = found["place"], last.get("place") == found["place"]
+            last["place"] = place
+            if not (settled and found["free"]):
+                return False
             try:
-                self.driver.click(next(iter(button.values())))
+                self.driver.click(next(iter(found["button"].values())))
                 return True
             except harness.WebDriverError:
                 return False
