@@ -19,7 +19,12 @@ const porTipo = {
     fecha: "2026-03-01",
     numero: `P-${String(i).padStart(4, "0")}`,
     notas: "Válida 15 días",
-    emisor: { nombre: "Ferretería Luz", ruc: "1790012345001", direccion: "Quito", telefono: "099" },
+    emisor: {
+      nombre: "Ferretería Luz",
+      ruc: "1790012345001",
+      direccion: "Quito",
+      telefono: "099",
+    },
     cliente: { nombre: `Cliente ${i}`, identificacion: "0102030405" },
     items: Array.from({ length: 5 }, (_, k) => ({
       descripcion: `Artículo ${k}`,
@@ -93,7 +98,14 @@ const porTipo = {
     profesion: "Contadora",
     email: "eva@x.ec",
     perfil: "Ordenada y puntual.",
-    experiencia: [{ cargo: "Asistente", empresa: "Sol", periodo: "2020-2024", descripcion: "Cuentas" }],
+    experiencia: [
+      {
+        cargo: "Asistente",
+        empresa: "Sol",
+        periodo: "2020-2024",
+        descripcion: "Cuentas",
+      },
+    ],
     educacion: [{ titulo: "CPA", institucion: "UCE", periodo: "2015-2019" }],
     habilidades: [{ categoria: "Oficina", items: "Excel, Word" }],
     idiomas: ["Español", "Inglés"],
@@ -105,7 +117,13 @@ const porTipo = {
     parteB: { nombre: `Trabajador ${i}`, id: "0102030405" },
     ciudad: "Quito",
     fecha: "2026-02-01",
-    extra: { cargo: "Vendedor", sueldo: "500", jornada: "40 horas", plazo: "indefinido", inicio: "2026-02-01" },
+    extra: {
+      cargo: "Vendedor",
+      sueldo: "500",
+      jornada: "40 horas",
+      plazo: "indefinido",
+      inicio: "2026-02-01",
+    },
     firmaA: i % 10 === 0 ? firma : "",
     firmaB: "",
   }),
@@ -159,15 +177,28 @@ const porTipo = {
   "ventola:catalogos": (i) => ({
     id: `t${i}`,
     titulo: `Catálogo ${i}`,
-    emisor: { nombre: "Sol", ruc: "", direccion: "", telefono: "099", email: "a@b.ec" },
-    items: Array.from({ length: 10 }, (_, k) => ({ nombre: `Producto ${k}`, descripcion: "", precio: 2 + k })),
+    emisor: {
+      nombre: "Sol",
+      ruc: "",
+      direccion: "",
+      telefono: "099",
+      email: "a@b.ec",
+    },
+    items: Array.from({ length: 10 }, (_, k) => ({
+      nombre: `Producto ${k}`,
+      descripcion: "",
+      precio: 2 + k,
+    })),
     notas: "",
     fecha: "2026-01-15",
   }),
 };
 
 const listas = Object.fromEntries(
-  Object.entries(porTipo).map(([clave, hacer]) => [clave, Array.from({ length: 100 }, (_, i) => hacer(i))]),
+  Object.entries(porTipo).map(([clave, hacer]) => [
+    clave,
+    Array.from({ length: 100 }, (_, i) => hacer(i)),
+  ]),
 );
 listas["ventola:movimientos"] = Array.from({ length: 1000 }, (_, i) => ({
   tipo: i % 3 === 0 ? "gasto" : "ingreso",
@@ -178,12 +209,21 @@ listas["ventola:movimientos"] = Array.from({ length: 1000 }, (_, i) => ({
 }));
 
 // The store as localStorage holds it: one JSON text per key.
-const almacen = { "ventola:emisor": JSON.stringify({ nombre: "Sol", ruc: "0999999999001", logo: "" }) };
-for (const [clave, registros] of Object.entries(listas)) almacen[clave] = JSON.stringify(registros);
+const almacen = {
+  "ventola:emisor": JSON.stringify({
+    nombre: "Sol",
+    ruc: "0999999999001",
+    logo: "",
+  }),
+};
+for (const [clave, registros] of Object.entries(listas))
+  almacen[clave] = JSON.stringify(registros);
 // What a plain backup of the same store would be, for the baselines.
 const plano = {
   app: "ventola",
-  data: Object.fromEntries(modulo.clavesRespaldo().map((k) => [k, JSON.parse(almacen[k])])),
+  data: Object.fromEntries(
+    modulo.clavesRespaldo().map((k) => [k, JSON.parse(almacen[k])]),
+  ),
 };
 
 const respaldo = modulo.exportarRespaldo(almacen);
@@ -191,15 +231,23 @@ const tamano = Object.values(almacen).reduce((n, t) => n + t.length, 0);
 comprobar([
   [respaldo, JSON.stringify(plano, null, 2)],
   [modulo.importarRespaldo(respaldo, almacen)?.length, 14],
-  [modulo.seccionesHistorial(almacen, undefined).map((s) => s.entradas.length), Array(12).fill(100)],
+  [
+    modulo.seccionesHistorial(almacen, undefined).map((s) => s.entradas.length),
+    Array(12).fill(100),
+  ],
 ]);
-console.log(`store: ${(tamano / 1024).toFixed(0)} KiB in ${Object.keys(almacen).length} keys; backup ${(respaldo.length / 1024).toFixed(0)} KiB`);
+console.log(
+  `store: ${(tamano / 1024).toFixed(0)} KiB in ${Object.keys(almacen).length} keys; backup ${(respaldo.length / 1024).toFixed(0)} KiB`,
+);
 
 const opciones = { iteraciones: 3, lotes: 15 };
 medirJuntos(
   [
     ["exportarRespaldo", () => modulo.exportarRespaldo(almacen)],
-    ["baseline: JSON.stringify of the parsed store", () => JSON.stringify(plano, null, 2)],
+    [
+      "baseline: JSON.stringify of the parsed store",
+      () => JSON.stringify(plano, null, 2),
+    ],
   ],
   { ...opciones, meta: 20_000 },
 );
@@ -218,8 +266,14 @@ const claves = Object.keys(porTipo);
 medirJuntos(
   [
     ["seccionesHistorial", () => modulo.seccionesHistorial(almacen, undefined)],
-    ["baseline: cargarLista of the twelve lists", () => claves.map((c) => modulo.cargarLista(almacen[c]))],
-    ["baseline: JSON.parse of the twelve lists", () => claves.map((c) => JSON.parse(almacen[c]))],
+    [
+      "baseline: cargarLista of the twelve lists",
+      () => claves.map((c) => modulo.cargarLista(almacen[c])),
+    ],
+    [
+      "baseline: JSON.parse of the twelve lists",
+      () => claves.map((c) => JSON.parse(almacen[c])),
+    ],
   ],
   opciones,
 );
