@@ -3,6 +3,7 @@
 #include "ventola/almacen.hpp"
 
 #include "../puente.hpp"
+#include "almacen_js.hpp"
 
 namespace {
 
@@ -68,18 +69,6 @@ val anotarRescate(val rescate, val clave, val textoApartado) {
       nulo);
 }
 
-// The stored texts of the backup keys and the rescue, from {clave: texto}.
-ventola::Almacen almacenDesdeJs(const val& almacen) {
-  ventola::Almacen contenido;
-  auto tomar = [&](std::string_view clave) {
-    if (auto t = textoOpcional(miembro(almacen, std::string(clave))))
-      contenido.emplace(std::string(clave), std::move(*t));
-  };
-  for (auto clave : ventola::clavesRespaldo()) tomar(clave);
-  tomar(ventola::kClaveRescate);
-  return contenido;
-}
-
 val leerEmisor(val almacenado) {
   return protegido(
       [&] {
@@ -106,10 +95,16 @@ val importarRespaldo(val textoRespaldo, val almacen) {
         if (!leido) return val::null();
         const auto escrituras = ventola::importarRespaldo(*leido, almacenDesdeJs(almacen));
         if (!escrituras) return val::null();
-        Json salida = Json::array();
-        for (const auto& e : *escrituras)
-          salida.push_back(Json{{"clave", e.clave}, {"texto", e.texto}});
-        return aJs(salida);
+        // Built directly: the texts are the whole store, and writing them
+        // into one JSON text for JSON.parse would escape and read each twice.
+        val salida = val::array();
+        for (std::size_t i = 0; i < escrituras->size(); ++i) {
+          val e = val::object();
+          e.set("clave", (*escrituras)[i].clave);
+          e.set("texto", (*escrituras)[i].texto);
+          salida.set(i, e);
+        }
+        return salida;
       },
       nulo);
 }
