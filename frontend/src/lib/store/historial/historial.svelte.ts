@@ -3,12 +3,7 @@
  * the screen does with an entry (download, open, delete and undo) and with a
  * backup file (download, restore after confirming).
  */
-import {
-	clavesRespaldo,
-	cargarLista,
-	limitesEntrada,
-	tasas
-} from '$lib/core';
+import { clavesRespaldo, cargarLista, limitesEntrada, tasas } from '$lib/core';
 import {
 	pdfHistorial,
 	reponerRegistro,
@@ -20,14 +15,15 @@ import {
 } from '$lib/core/historial';
 import { abrirRegistro } from '$lib/frame/abrirRegistro';
 import { avisar, type DatosAviso } from '$lib/frame/avisos';
-import { escribir, leerTexto, type ClaveAlmacen, type ResultadoEscritura } from '$lib/platform/almacen';
+import {
+	escribir,
+	leerTexto,
+	type ClaveAlmacen,
+	type ResultadoEscritura
+} from '$lib/platform/almacen';
 import { avisarSiNoGuardado, avisoFalloGuardado } from '$lib/platform/avisoGuardado';
 import { entregar } from '$lib/platform/entrega';
-import {
-	borrarDeLista,
-	importarAlmacen,
-	type ClaveLista
-} from '$lib/platform/registros';
+import { borrarDeLista, importarAlmacen, type ClaveLista } from '$lib/platform/registros';
 import { descargarRespaldo } from '$lib/platform/respaldo';
 
 type Registro = Record<string, unknown>;
@@ -40,7 +36,11 @@ export interface RestauracionPendiente {
 }
 
 const avisoInvalido: DatosAviso = { titulo: 'Archivo inválido', color: 'error', icono: 'x' };
-const avisoRestaurado: DatosAviso = { titulo: 'Datos restaurados', color: 'success', icono: 'check' };
+const avisoRestaurado: DatosAviso = {
+	titulo: 'Datos restaurados',
+	color: 'success',
+	icono: 'check'
+};
 
 /** The stored texts of the backup keys, as the core reads them. */
 function almacenActual(): Record<string, string | null> {
@@ -76,8 +76,7 @@ function avisoRestauracionFallida(resultado: ResultadoEscritura): DatosAviso {
 		case 'lleno':
 			return {
 				titulo: 'No se pudo restaurar',
-				descripcion:
-					'El espacio de almacenamiento está lleno. Tus datos quedaron como estaban.',
+				descripcion: 'El espacio de almacenamiento está lleno. Tus datos quedaron como estaban.',
 				color: 'error',
 				icono: 'x'
 			};
