@@ -178,7 +178,7 @@ const tipos: Tipo[] = [
 		ruta: '/carta',
 		clave: 'ventola:cartas',
 		seccion: 'Cartas',
-		archivo: 'carta-renuncia-ventola.pdf',
+		archivo: 'carta-ventola.pdf',
 		guardado: 'Carta guardada',
 		llenar: (page) =>
 			llenar(page, {
