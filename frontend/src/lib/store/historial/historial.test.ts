@@ -50,7 +50,9 @@ const seccion = (h: PantallaHistorial, clave = 'ventola:recibos') =>
 	h.secciones.find((s) => s.clave === clave)!;
 const avisos = () => vi.mocked(avisar).mock.calls.map(([a]) => a);
 const deshacer = () => {
-	const accion = avisos().at(-1)?.acciones?.find((a) => a.etiqueta === 'Deshacer');
+	const accion = avisos()
+		.at(-1)
+		?.acciones?.find((a) => a.etiqueta === 'Deshacer');
 	expect(accion).toBeDefined();
 	accion!.accion();
 };
@@ -149,7 +151,9 @@ describe('restore', () => {
 	it('asks first with the counts; writes only on confirming, then says so', async () => {
 		const h = new PantallaHistorial();
 		const pagare = { id: 'p1', deudor: 'Luis', monto: 5 };
-		await h.elegirArchivo(archivo(respaldo({ 'ventola:recibos': [tres[0]], 'ventola:pagares': [pagare] })));
+		await h.elegirArchivo(
+			archivo(respaldo({ 'ventola:recibos': [tres[0]], 'ventola:pagares': [pagare] }))
+		);
 		expect(h.restauracion?.cambios).toEqual([
 			expect.objectContaining({ clave: 'ventola:recibos', ahora: 3, enArchivo: 1 }),
 			expect.objectContaining({ clave: 'ventola:pagares', ahora: 0, enArchivo: 1 })
@@ -160,7 +164,9 @@ describe('restore', () => {
 		expect(guardados()).toEqual(tres);
 		expect(avisos()).toEqual([]);
 
-		await h.elegirArchivo(archivo(respaldo({ 'ventola:recibos': [tres[0]], 'ventola:pagares': [pagare] })));
+		await h.elegirArchivo(
+			archivo(respaldo({ 'ventola:recibos': [tres[0]], 'ventola:pagares': [pagare] }))
+		);
 		h.confirmarRestauracion();
 		expect(guardados()).toEqual([tres[0]]);
 		expect(guardados('ventola:pagares')).toEqual([pagare]);
