@@ -222,7 +222,7 @@ const tipos: Tipo[] = [
 				Ciudad: 'Cuenca'
 			});
 		},
-		primera: /Arrend/,
+		primera: 'Arriendo',
 		segunda: 'Rosa Vera y Pablo Ruiz',
 		monto: null,
 		enPdf: 'CONTRATO DE ARRENDAMIENTO'
@@ -302,7 +302,7 @@ const tipos: Tipo[] = [
 		primera: 'Lista de julio',
 		segunda: /^Panadería Luz, 1 producto/,
 		monto: null,
-		enPdf: 'Lista de julio'
+		enPdf: 'LISTA DE JULIO'
 	}
 ];
 
