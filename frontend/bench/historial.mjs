@@ -62,13 +62,18 @@ function almacenLleno() {
 		}),
 		'ventola:liquidaciones': (i) => ({
 			sueldo: 500 + i,
-			motivo: 'despido',
+			motivo: 'despido_intempestivo',
 			fechaIngreso: '2021-03-15',
 			fechaSalida: fecha(i).replace('2026', '2025'),
-			region: 'sierra',
-			vacacionesTomadas: 0
+			region: 'sierra_oriente',
+			diasVacacionesGozados: 0
 		}),
-		'ventola:horas': (i) => ({ sueldo: 482 + i, diurnas: 10, nocturnas: 4, extraordinarias: 8 }),
+		'ventola:horas': (i) => ({
+			sueldo: 482 + i,
+			suplementariasDiurnas: 10,
+			suplementariasNocturnas: 4,
+			extraordinarias: 8
+		}),
 		'ventola:cartas': (i) => ({
 			tipo: i % 2 ? 'renuncia' : 'desahucio',
 			trabajador: `Trabajador ${i}`,

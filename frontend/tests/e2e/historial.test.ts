@@ -442,6 +442,14 @@ test.describe('history: delete and undo', () => {
 		expect(await leerAlmacen(page, 'ventola:movimientos')).toEqual([movimiento]);
 	});
 
+	test('"Abrir" takes the entry to its tool, filled with that record', async ({ page }) => {
+		await preparar(page, { almacen: { 'ventola:recibos': recibos } });
+		await abrir(page, '/historial');
+		await entradas(page, 'Recibos').nth(1).getByRole('button', { name: 'Abrir' }).click();
+		await expect(page).toHaveURL(/\/recibo\/?$/);
+		await expect(page.getByLabel('Recibí de', { exact: true })).toHaveValue('Beto');
+	});
+
 	test('a record without an id can be downloaded but not deleted or opened', async ({ page }) => {
 		const sinId = { ...recibo('', 'Sin Id', 5) };
 		await preparar(page, { almacen: { 'ventola:recibos': [sinId, recibos[1]] } });
