@@ -96,7 +96,11 @@ async function guardarRegistros(page: Page) {
 			localStorage.setItem(clave, JSON.stringify(valor));
 		}
 	}, historial);
-	await page.reload();
+	// Out and back in through the header: the screen reads the store as it opens.
+	const cabecera = page.getByRole('banner');
+	await cabecera.getByRole('link', { name: 'Ventola' }).first().click();
+	await expect(page).toHaveURL(/\/$/);
+	await cabecera.getByRole('link', { name: 'Historial' }).click();
 }
 
 // States a screen reaches only through use, with colours of their own: the result
