@@ -200,7 +200,10 @@ try {
 			await page.reload();
 			// The app has taken over once its header menus answer.
 			await page.waitForFunction(() => document.querySelector('main h1') !== null);
-			await page.waitForLoadState('networkidle');
+			await page.waitForFunction(
+				() => document.querySelector('header a[href="/historial"]') !== null
+			);
+			await page.waitForTimeout(500);
 			const r = await page.evaluate(medirApertura, caso.entradas);
 			if (caso.entradas && !(await page.locator('section[data-seccion]').count())) {
 				throw new Error('the history showed no sections');

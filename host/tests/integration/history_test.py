@@ -141,20 +141,6 @@ class history_test(DeliveryCase):
         self.assertIn("Recibos", asked_text)
         self.click_when_free("[role=dialog] button", "Restaurar")
 
-    def press_first(self, label):
-        def pressed():
-            button = self.driver.run(
-                "return document.querySelector(`section[data-seccion] button[aria-label=\"${arguments[0]}\"]`)",
-                label)
-            if button is None:
-                return False
-            try:
-                self.driver.click(next(iter(button.values())))
-                return True
-            except harness.WebDriverError:
-                return False
-        harness.wait_for(f"{label!r} to take a click", pressed, interval=0.3)
-
 
 if __name__ == "__main__":
     cases = {c.__name__: c for c in (history_test,)}
