@@ -101,9 +101,11 @@ class history_test(DeliveryCase):
         # No notice for the backup itself beyond where the host saved it.
         self.assertFalse([n for n in self.notices() if "No se pudo" in n])
 
-        self.driver.run("for (const k of arguments[0]) localStorage.removeItem(k)", list(RECORDS))
-        self.open_history()
-        self.assertEqual(self.names(), [])
+        # Emptied through the screen: on the desktop the host's copy of the
+        # store wins over the page's, so only the app's own writes count.
+        for left in (2, 1, 0):
+            self.click_when_free("section[data-seccion] button", "Eliminar")
+            harness.wait_for("the delete", lambda: len(self.names()) == left)
 
         # Picked from a folder whose name has no space: the driver's file
         # upload does not take the download folder's "Mis descargas" path.
