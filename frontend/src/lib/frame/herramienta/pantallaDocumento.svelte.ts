@@ -14,12 +14,14 @@
  *
  * The same open screen always saves the same record. Create it while a
  * component initialises: opening applies a pending hand-off, or else brings
- * back the draft of the last visit.
+ * back the draft of the last visit. A saved record opened from the history
+ * (an opening, ../apertura) comes whole with its id, so saving replaces it.
  */
 import { browser } from '$app/environment';
 import { untrack } from 'svelte';
 import { aplicarPrefill } from '$lib/core';
 import { avisar } from '$lib/frame/avisos';
+import { formularioAbierto, leerApertura, type Apertura } from '$lib/frame/apertura';
 import { prefillPendiente, usarPrefill } from '$lib/frame/prefill.svelte';
 import { avisarGuardado, avisarSiNoGuardado } from '$lib/platform/avisoGuardado';
 import { descartarBorrador, guardarBorrador, leerBorrador } from '$lib/platform/borradores';
@@ -98,8 +100,21 @@ export abstract class PantallaDocumento<F extends Formulario> {
 			(form) => {
 				this.#conHandoff = true;
 				this.form = form;
-			}
+			},
+			(apertura) => this.#abrir(apertura)
 		);
+	}
+
+	/** Shows a saved record to edit: its id is held, so "Guardar" replaces it. */
+	#abrir({ campos, id }: Apertura): void {
+		this.#conHandoff = true;
+		this.#id.retomar(id);
+		this.form = formularioAbierto(this.#def.formularioInicial(), campos, this.#def.normalizar);
+		avisar({
+			titulo: 'Registro abierto',
+			descripcion: 'Al guardar se actualiza este registro; «Limpiar» empieza uno nuevo.',
+			color: 'info'
+		});
 	}
 
 	// The actions are bound, so a screen can hand them to a button as they are.
@@ -196,9 +211,12 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	#recuperarBorrador(): void {
 		// A hand-off is what the user asked for just now: it wins over the draft.
 		const pendiente = prefillPendiente();
+		const apertura = leerApertura(pendiente);
 		const handoff =
 			pendiente !== null &&
-			aplicarPrefill(this.#def.tool, this.#def.formularioInicial(), pendiente) !== null;
+			(apertura !== null
+				? apertura.tool === this.#def.tool
+				: aplicarPrefill(this.#def.tool, this.#def.formularioInicial(), pendiente) !== null);
 		if (this.#conHandoff || handoff) return;
 
 		const borrador = leerBorrador(this.#def.tool);
