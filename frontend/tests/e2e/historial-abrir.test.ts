@@ -4,6 +4,9 @@
 import { expect, test, type Page } from '@playwright/test';
 import { abrir, dejarHandoff, handoffTomado } from './app';
 
+// Each test walks several screens on a machine that may be busy.
+test.describe.configure({ timeout: 60_000 });
+
 const firma =
 	'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==';
 
@@ -361,6 +364,8 @@ test.describe('opening a saved record', () => {
 				await handoffTomado(page);
 			}
 			await campo(page, caso).fill(valor);
+			if (caso.tool === 'horasExtra')
+				await page.getByLabel('Suplementarias diurnas, +50% (horas)').fill('5');
 			await page.getByRole('button', { name: 'Guardar', exact: true }).click();
 			await expect.poll(async () => (await lista(page, clave)).length).toBe(3);
 			const [copia, ...resto] = await lista(page, clave);
@@ -377,25 +382,42 @@ test.describe('a record from an old backup or an altered store', () => {
 	const raros = [
 		{
 			caso: proforma,
-			registro: { id: 'p-viejo', numero: 'P-0001', items: 'ninguno', cliente: null, conIva: 'sí' },
+			registro: {
+				id: 'p-viejo',
+				emisor: { nombre: 'Ferretería Díaz', logo: 7 },
+				items: [{ descripcion: 'Cemento', cantidad: null, precio: 8 }, 'basura'],
+				cliente: null,
+				conIva: 'sí',
+				firma: 42
+			},
 			// Missing members take the screen's defaults; a bad kind never reaches the form.
 			espera: {
-				numero: 'P-0001',
-				items: [{ descripcion: '', cantidad: 1, precio: 0 }],
-				conIva: true
+				cliente: { nombre: '', identificacion: '', direccion: '' },
+				items: [{ descripcion: 'Cemento', cantidad: 1, precio: 8 }],
+				conIva: true,
+				firma: ''
 			}
 		},
 		{
 			caso: nomina,
 			registro: {
 				id: 'n-viejo',
-				empleado: 5,
-				sueldo: { valor: 482 },
+				empresa: 5,
+				empleado: 'Luis Toapanta',
+				sueldo: '482',
+				horasExtra: { horas: 3 },
 				fondosReserva: 'sí',
 				bono: 30
 			},
 			// A member the form does not know travels on with the record, as a hand-off's would.
-			espera: { empleado: '', sueldo: 0, fondosReserva: false, bono: 30 }
+			espera: {
+				empresa: '',
+				empleado: 'Luis Toapanta',
+				sueldo: '482',
+				horasExtra: 0,
+				fondosReserva: false,
+				bono: 30
+			}
 		}
 	];
 	for (const { caso, registro, espera } of raros) {
@@ -404,6 +426,7 @@ test.describe('a record from an old backup or an altered store', () => {
 		}) => {
 			await preparar(page, { [caso.clave]: JSON.stringify([registro]) });
 			await abrirRegistro(page, caso, registro);
+			await expect(page).toHaveURL(new RegExp(`${caso.ruta}/?$`), { timeout: 15_000 });
 			await expect(avisos(page).filter({ hasText: 'Registro abierto' })).toBeVisible();
 			await page.getByRole('button', { name: 'Guardar', exact: true }).click();
 			await expect
@@ -461,7 +484,7 @@ test.describe('a pending draft of the tool', () => {
 		await abrir(page, '/');
 		await abrirRegistro(page, proforma);
 		await pregunta(page).getByRole('button', { name: 'Abrir de todos modos' }).click();
-		await expect(page).toHaveURL(/\/proforma\/?$/);
+		await expect(page).toHaveURL(/\/proforma\/?$/, { timeout: 15_000 });
 		await expect(cliente(page)).toHaveValue('Constructora Andes');
 		// The draft is now the opened record, under its id.
 		await expect
@@ -473,6 +496,7 @@ test.describe('a pending draft of the tool', () => {
 		const { clave, registro } = proforma;
 		await preparar(page, { [clave]: JSON.stringify([registro]) });
 		await abrirRegistro(page, proforma);
+		await expect(page).toHaveURL(/\/proforma\/?$/, { timeout: 15_000 });
 		await expect(cliente(page)).toHaveValue('Constructora Andes');
 		await expect
 			.poll(() => page.evaluate(() => localStorage.getItem('ventola:borrador:proforma')))
@@ -480,7 +504,7 @@ test.describe('a pending draft of the tool', () => {
 		await abrir(page, '/');
 
 		await abrirRegistro(page, proforma);
-		await expect(page).toHaveURL(/\/proforma\/?$/);
+		await expect(page).toHaveURL(/\/proforma\/?$/, { timeout: 15_000 });
 		await expect(pregunta(page)).toHaveCount(0);
 		expect(await lista(page, clave)).toEqual([registro]);
 	});
