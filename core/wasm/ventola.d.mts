@@ -26,6 +26,7 @@ import type { ModuloLiquidacion } from './labour/liquidacion.mjs';
 import type { ModuloRol } from './labour/rol.mjs';
 import type { ModuloTasas } from './labour/tasas.mjs';
 import type { ModuloAlmacen } from './store/almacen.mjs';
+import type { ModuloHistorial } from './store/historial.mjs';
 import type { ModuloPrefill } from './store/prefill.mjs';
 import type { ModuloPuente } from './puente.mjs';
 
@@ -55,6 +56,7 @@ export type * from './labour/liquidacion.mjs';
 export type * from './labour/rol.mjs';
 export type * from './labour/tasas.mjs';
 export type * from './store/almacen.mjs';
+export type * from './store/historial.mjs';
 export type * from './store/prefill.mjs';
 export type * from './puente.mjs';
 
@@ -63,6 +65,7 @@ export type ModuloVentola = ModuloRegistro &
 	ModuloTasas &
 	ModuloRedaccion &
 	ModuloAlmacen &
+	ModuloHistorial &
 	ModuloPrefill &
 	ModuloFeriados &
 	ModuloCalculadoras &

@@ -39,6 +39,12 @@ std::span<const std::string_view> clavesRespaldo();
 /// other lists, nullopt for a key that holds no record list.
 std::optional<std::size_t> topeLista(std::string_view clave);
 
+/// An id counts when it is present and not "" (nor null).
+bool idVacio(const Json& id);
+
+/// Whether `registro` is an object whose `id` equals `id`.
+bool mismoId(const Json& registro, const Json& id);
+
 /// The records of a stored list, newest first. A missing value, one that is
 /// not JSON or not an array, reads as an empty list; entries that are not
 /// objects are not records and are left out.

@@ -34,17 +34,6 @@ constexpr auto kClavesRespaldo = [] {
   return claves;
 }();
 
-// An id counts when it is present and not "" (nor null).
-bool idVacio(const Json& id) {
-  return id.is_null() || (id.is_string() && id.get_ref<const std::string&>().empty());
-}
-
-bool mismoId(const Json& registro, const Json& id) {
-  if (!registro.is_object()) return false;
-  const auto it = registro.find("id");
-  return it != registro.end() && *it == id;
-}
-
 bool formaValida(std::string_view clave, const Json& valor) {
   if (clave == kClaveEmisor) return valor.is_object();
   return valor.is_array() &&
@@ -112,6 +101,16 @@ std::optional<Json> separar(std::string_view clave, const std::string& texto, Js
 }
 
 }  // namespace
+
+bool idVacio(const Json& id) {
+  return id.is_null() || (id.is_string() && id.get_ref<const std::string&>().empty());
+}
+
+bool mismoId(const Json& registro, const Json& id) {
+  if (!registro.is_object()) return false;
+  const auto it = registro.find("id");
+  return it != registro.end() && *it == id;
+}
 
 std::span<const TopeLista> clavesListas() { return kListas; }
 

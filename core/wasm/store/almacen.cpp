@@ -3,6 +3,7 @@
 #include "ventola/almacen.hpp"
 
 #include "../puente.hpp"
+#include "almacen_js.hpp"
 
 namespace {
 
@@ -66,18 +67,6 @@ val anotarRescate(val rescate, val clave, val textoApartado) {
         return val(ventola::anotarRescate(textoOpcional(rescate), texto(clave), *apartado));
       },
       nulo);
-}
-
-// The stored texts of the backup keys and the rescue, from {clave: texto}.
-ventola::Almacen almacenDesdeJs(const val& almacen) {
-  ventola::Almacen contenido;
-  auto tomar = [&](std::string_view clave) {
-    if (auto t = textoOpcional(miembro(almacen, std::string(clave))))
-      contenido.emplace(std::string(clave), std::move(*t));
-  };
-  for (auto clave : ventola::clavesRespaldo()) tomar(clave);
-  tomar(ventola::kClaveRescate);
-  return contenido;
 }
 
 val leerEmisor(val almacenado) {

@@ -78,6 +78,27 @@ const calculos: { pestana: string; campos: [string, string][]; resultado: string
 	}
 ];
 
+// Saved records of kinds with and without an amount, one without an id.
+const historial = {
+	'ventola:recibos': [
+		{ id: 'r1', recibiDe: 'Juan Pérez', monto: 1250.5, fecha: '2026-04-20', concepto: 'Arreglo' },
+		{ id: '', recibiDe: 'Ana Torres', monto: 20, fecha: '2026-04-19', concepto: '' }
+	],
+	'ventola:cartas': [
+		{ id: 'c1', tipo: 'renuncia', trabajador: 'María Pérez', empresa: 'Comercial Andes' }
+	],
+	'ventola:pagares': [{ id: 'p1', deudor: 'Juan Pérez', monto: 1500, fechaVencimiento: '' }]
+};
+
+async function guardarRegistros(page: Page) {
+	await page.evaluate((datos) => {
+		for (const [clave, valor] of Object.entries(datos)) {
+			localStorage.setItem(clave, JSON.stringify(valor));
+		}
+	}, historial);
+	await page.reload();
+}
+
 // States a screen reaches only through use, with colours of their own: the result
 // card, a notice, the tour's popover and the tool palette.
 const estados: Pantalla[] = [
@@ -189,6 +210,33 @@ const estados: Pantalla[] = [
 			await page.getByLabel('Idiomas (separados por comas)').fill('Español, Inglés B2');
 			await expect(page.locator('article[data-plantilla="moderna"]')).toContainText('Inglés B2');
 		}
+	},
+	{
+		nombre: 'Historial con registros',
+		ruta: '/historial',
+		preparar: async (page) => {
+			await guardarRegistros(page);
+			await expect(page.getByRole('region', { name: 'Pagarés' })).toBeVisible();
+		}
+	},
+	{
+		nombre: 'Historial con el diálogo de restauración',
+		ruta: '/historial',
+		preparar: async (page) => {
+			await guardarRegistros(page);
+			await expect(page.getByRole('region', { name: 'Pagarés' })).toBeVisible();
+			const selector = page.waitForEvent('filechooser');
+			await page.getByRole('button', { name: 'Restaurar respaldo' }).click();
+			await (
+				await selector
+			).setFiles({
+				name: 'respaldo.json',
+				mimeType: 'application/json',
+				buffer: Buffer.from(JSON.stringify({ app: 'ventola', data: historial }))
+			});
+			await expect(page.getByRole('dialog')).toBeVisible();
+		},
+		parte: '[role="dialog"]'
 	},
 	{
 		nombre: 'Inicio con la paleta abierta',

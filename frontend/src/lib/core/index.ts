@@ -6,6 +6,7 @@ export * from './numeros';
 export * from './tasas';
 export * from './redaccion';
 export * from './almacen';
+export * from './historial';
 export * from './prefill';
 export * from './feriados';
 export * from './calculadoras';

@@ -1,0 +1,229 @@
+/**
+ * The history screen's state: the saved lists as the core words them, and what
+ * the screen does with an entry (download, open, delete and undo) and with a
+ * backup file (download, restore after confirming).
+ */
+import { clavesRespaldo, cargarLista, limitesEntrada, tasas } from '$lib/core';
+import {
+	pdfHistorial,
+	reponerRegistro,
+	resumenRespaldo,
+	seccionesHistorial,
+	type CambioRespaldo,
+	type EntradaHistorial,
+	type SeccionHistorial
+} from '$lib/core/historial';
+import { abrirRegistro } from '$lib/frame/abrirRegistro';
+import { avisar, type DatosAviso } from '$lib/frame/avisos';
+import {
+	escribir,
+	leerTexto,
+	type ClaveAlmacen,
+	type ResultadoEscritura
+} from '$lib/platform/almacen';
+import { avisarSiNoGuardado, avisoFalloGuardado } from '$lib/platform/avisoGuardado';
+import { entregar } from '$lib/platform/entrega';
+import { borrarDeLista, importarAlmacen, type ClaveLista } from '$lib/platform/registros';
+import { descargarRespaldo } from '$lib/platform/respaldo';
+
+type Registro = Record<string, unknown>;
+
+/** A picked backup waiting for the user's yes: its text and what it would replace. */
+export interface RestauracionPendiente {
+	nombreArchivo: string;
+	texto: string;
+	cambios: CambioRespaldo[];
+}
+
+const avisoInvalido: DatosAviso = { titulo: 'Archivo inválido', color: 'error', icono: 'x' };
+const avisoRestaurado: DatosAviso = {
+	titulo: 'Datos restaurados',
+	color: 'success',
+	icono: 'check'
+};
+
+/** The stored texts of the backup keys, as the core reads them. */
+function almacenActual(): Record<string, string | null> {
+	const almacen: Record<string, string | null> = {};
+	for (const clave of clavesRespaldo()) almacen[clave] = leerTexto(clave as ClaveAlmacen);
+	return almacen;
+}
+
+/**
+ * The stored record an entry stands for. The entry's position finds it; its id
+ * confirms it, so a list changed elsewhere since the screen loaded never hands
+ * over the wrong record.
+ */
+function registroDe(
+	seccion: SeccionHistorial,
+	entrada: EntradaHistorial
+): { registro: Registro; indice: number } | null {
+	const lista = cargarLista<Registro>(leerTexto(seccion.clave as ClaveAlmacen));
+	const enSuSitio = lista[entrada.indice];
+	if (enSuSitio && (entrada.id === '' || enSuSitio.id === entrada.id)) {
+		return { registro: enSuSitio, indice: entrada.indice };
+	}
+	if (entrada.id === '') return null;
+	const indice = lista.findIndex((r) => r.id === entrada.id);
+	return indice < 0 ? null : { registro: lista[indice], indice };
+}
+
+/** Why a restore wrote nothing, in the user's words. */
+function avisoRestauracionFallida(resultado: ResultadoEscritura): DatosAviso {
+	switch (resultado) {
+		case 'invalido':
+			return avisoInvalido;
+		case 'lleno':
+			return {
+				titulo: 'No se pudo restaurar',
+				descripcion: 'El espacio de almacenamiento está lleno. Tus datos quedaron como estaban.',
+				color: 'error',
+				icono: 'x'
+			};
+		case 'no-disponible':
+			return {
+				titulo: 'No se pudo restaurar',
+				descripcion: 'Este navegador no permite guardar datos en este dispositivo.',
+				color: 'error',
+				icono: 'x'
+			};
+		default:
+			return avisoFalloGuardado(resultado) ?? avisoInvalido;
+	}
+}
+
+export class PantallaHistorial {
+	secciones = $state.raw<SeccionHistorial[]>([]);
+	restauracion = $state.raw<RestauracionPendiente | null>(null);
+
+	constructor() {
+		this.recargar();
+	}
+
+	recargar(): void {
+		this.secciones = seccionesHistorial(almacenActual());
+	}
+
+	/** The entry's document again, with the legal rates in force now. */
+	descargar(seccion: SeccionHistorial, entrada: EntradaHistorial): void {
+		const hallado = registroDe(seccion, entrada);
+		const bytes = hallado
+			? pdfHistorial(seccion.clave, hallado.registro, tasas(), 'descargar')
+			: null;
+		void entregar(bytes, seccion.archivo, 'descargar');
+	}
+
+	async abrir(seccion: SeccionHistorial, entrada: EntradaHistorial): Promise<void> {
+		if (entrada.id === '') return;
+		const hallado = registroDe(seccion, entrada);
+		if (!hallado) {
+			this.recargar();
+			return;
+		}
+		await abrirRegistro(seccion.ruta, seccion.clave, hallado.registro);
+	}
+
+	/** Deletes at once; the notice can put the record back where it was. */
+	eliminar(seccion: SeccionHistorial, entrada: EntradaHistorial): void {
+		if (entrada.id === '') return;
+		const hallado = registroDe(seccion, entrada);
+		if (!hallado) {
+			this.recargar();
+			return;
+		}
+		const { registro, indice } = hallado;
+		if (!avisarSiNoGuardado(borrarDeLista(seccion.clave as ClaveLista, entrada.id))) return;
+		this.recargar();
+		avisar({
+			titulo: 'Registro eliminado',
+			descripcion: `${seccion.titulo}: ${entrada.primera}`,
+			color: 'neutral',
+			acciones: [
+				{
+					etiqueta: 'Deshacer',
+					accion: () => this.#reponer(seccion.clave, registro, indice)
+				}
+			]
+		});
+	}
+
+	#reponer(clave: string, registro: Registro, indice: number): void {
+		const almacenado = leerTexto(clave as ClaveAlmacen);
+		// Undone already (a second press, or put back elsewhere): nothing to do.
+		if (cargarLista<Registro>(almacenado).some((r) => r.id === registro.id)) return;
+		const cambio = reponerRegistro(clave, almacenado, registro, indice);
+		if (cambio === null || cambio.rescate !== null) {
+			avisar({
+				titulo: 'No se pudo deshacer',
+				descripcion: 'La lista guardada cambió y no se puede volver a poner el registro.',
+				color: 'error'
+			});
+			return;
+		}
+		if (avisarSiNoGuardado(escribir(clave as ClaveAlmacen, cambio.texto))) this.recargar();
+	}
+
+	respaldar(): void {
+		descargarRespaldo();
+	}
+
+	/**
+	 * A picked file: read it and, when it is a backup, ask before replacing
+	 * anything. Nothing is written here.
+	 */
+	async elegirArchivo(archivo: File): Promise<void> {
+		const limite = limitesEntrada().respaldo;
+		// A UTF-16 unit takes at most three bytes of UTF-8: past this the text is too long for sure.
+		if (archivo.size > limite * 3) {
+			avisar(avisoRestauracionFallida('demasiado-grande'));
+			return;
+		}
+		let texto: string;
+		try {
+			texto = await archivo.text();
+		} catch {
+			avisar({
+				titulo: 'No se pudo leer el archivo',
+				descripcion: 'Vuelve a elegirlo o prueba con otra copia del respaldo.',
+				color: 'error',
+				icono: 'x'
+			});
+			return;
+		}
+		if (texto.length > limite) {
+			avisar(avisoRestauracionFallida('demasiado-grande'));
+			return;
+		}
+		const cambios = resumenRespaldo(texto, almacenActual());
+		if (cambios === null) {
+			avisar(avisoInvalido);
+			return;
+		}
+		if (cambios.length === 0) {
+			// Nothing in it would replace anything: no question to ask.
+			this.#restaurar(texto);
+			return;
+		}
+		this.restauracion = { nombreArchivo: archivo.name, texto, cambios };
+	}
+
+	cancelarRestauracion(): void {
+		this.restauracion = null;
+	}
+
+	confirmarRestauracion(): void {
+		const pendiente = this.restauracion;
+		this.restauracion = null;
+		if (pendiente) this.#restaurar(pendiente.texto);
+	}
+
+	#restaurar(texto: string): void {
+		const resultado = importarAlmacen(texto);
+		if (resultado !== 'hecho') {
+			avisar(avisoRestauracionFallida(resultado));
+			return;
+		}
+		this.recargar();
+		avisar(avisoRestaurado);
+	}
+}
