@@ -509,3 +509,45 @@ test.describe('a pending draft of the tool', () => {
 		expect(await lista(page, clave)).toEqual([registro]);
 	});
 });
+
+test.describe('through the history screen', () => {
+	const proforma = casos[0];
+	const entrada = (page: Page) =>
+		page
+			.getByRole('region', { name: 'Proformas', exact: true })
+			.getByRole('listitem')
+			.filter({ hasText: 'Constructora Andes' });
+
+	test('"Abrir", edit, "Guardar": the history lists the one record, changed', async ({ page }) => {
+		const { clave, registro } = proforma;
+		await preparar(page, { [clave]: JSON.stringify([registro]) });
+		await abrir(page, '/historial');
+		await entrada(page).getByRole('button', { name: 'Abrir' }).click();
+		await expect(page).toHaveURL(/\/proforma\/?$/, { timeout: 15_000 });
+		await expect(campo(page, proforma)).toHaveValue('P-0007');
+		await campo(page, proforma).fill('P-0099');
+		await page.getByRole('button', { name: 'Guardar', exact: true }).click();
+		await expect.poll(() => lista(page, clave)).toEqual([{ ...registro, numero: 'P-0099' }]);
+
+		await page.getByRole('link', { name: 'Historial' }).first().click();
+		await expect(entrada(page)).toHaveCount(1);
+		await expect(entrada(page)).toContainText('P-0099');
+	});
+
+	test('with unsaved work in the tool, "Abrir" asks first', async ({ page }) => {
+		const { clave, registro } = proforma;
+		await preparar(page, {
+			[clave]: JSON.stringify([registro]),
+			'ventola:borrador:proforma': JSON.stringify({ form: { notas: 'sin guardar' }, id: '' })
+		});
+		await abrir(page, '/historial');
+		await entrada(page).getByRole('button', { name: 'Abrir' }).click();
+		const pregunta = page.getByRole('dialog', { name: 'Tienes un borrador sin guardar' });
+		await expect(pregunta).toContainText('la proforma');
+		await pregunta.getByRole('button', { name: 'Conservar borrador' }).click();
+		await expect(page).toHaveURL(/\/historial\/?$/);
+		expect(await page.evaluate(() => localStorage.getItem('ventola:borrador:proforma'))).toContain(
+			'sin guardar'
+		);
+	});
+});
