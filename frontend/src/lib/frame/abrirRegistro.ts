@@ -20,8 +20,10 @@ export async function abrirRegistro(
 	registro: Record<string, unknown>
 ): Promise<void> {
 	const herramienta = herramientaDeLista(clave);
-	const id = esObjeto(registro) && typeof registro.id === 'string' ? registro.id : '';
-	if (herramienta === null || herramienta.ruta !== ruta || id === '') {
+	// A plain copy as stored: the screen's own state may hand over a proxy.
+	const copia = copiaPlana(registro);
+	const id = copia !== null && typeof copia.id === 'string' ? copia.id : '';
+	if (herramienta === null || herramienta.ruta !== ruta || copia === null || id === '') {
 		avisar({
 			titulo: 'No se pudo abrir',
 			descripcion: 'Este registro no tiene los datos para editarlo; puedes descargar su PDF.',
@@ -30,6 +32,15 @@ export async function abrirRegistro(
 		return;
 	}
 	if (!(await confirmarDescarteBorrador(herramienta, clave))) return;
-	dejarApertura(herramienta.tool, structuredClone(registro), id);
+	dejarApertura(herramienta.tool, copia, id);
 	await goto(ruta);
+}
+
+function copiaPlana(registro: unknown): Record<string, unknown> | null {
+	try {
+		const copia: unknown = JSON.parse(JSON.stringify(registro));
+		return esObjeto(copia) ? copia : null;
+	} catch {
+		return null;
+	}
 }

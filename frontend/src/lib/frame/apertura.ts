@@ -79,6 +79,8 @@ export function formularioAbierto<F extends Record<string, unknown>>(
 	const { id, ...miembros } = registro;
 	const form: Record<string, unknown> = { ...inicial };
 	for (const [clave, valor] of Object.entries(miembros)) {
+		// A parsed text may hold it as a member; set here, it would replace the prototype.
+		if (clave === '__proto__') continue;
 		if (clave === 'emisor' && esObjeto(inicial.emisor) && esObjeto(valor))
 			form.emisor = { ...inicial.emisor, ...valor };
 		else if (normalizar || !Object.hasOwn(inicial, clave) || mismaClase(inicial[clave], valor))

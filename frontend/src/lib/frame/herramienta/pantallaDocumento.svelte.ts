@@ -112,7 +112,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 		this.form = formularioAbierto(this.#def.formularioInicial(), campos, this.#def.normalizar);
 		avisar({
 			titulo: 'Registro abierto',
-			descripcion: 'Al guardar se actualiza este registro; «Limpiar» empieza uno nuevo.',
+			descripcion: 'Al guardar se actualiza este registro; con Limpiar empiezas uno nuevo.',
 			color: 'info'
 		});
 	}
