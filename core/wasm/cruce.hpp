@@ -75,9 +75,9 @@ class Piezas {
   std::size_t i_ = 0;
 };
 
-/// The named members of a form object, read as miembrosDesdeJs reads them
-/// but in one crossing: numbers, texts and yes/no values cross, anything else
-/// reads as null, absent members (and those whose reading throws) stay
+/// The named members of a form object, read in one crossing: finite
+/// numbers, texts and yes/no values cross, anything else reads as null (as
+/// through JSON), absent members (and those whose reading throws) stay
 /// absent. A name with dots ("parteA.nombre") reads a member of a member and
 /// goes into the JSON nested the same way.
 inline Json miembrosEnUnPaso(const val& objeto, std::span<const std::string_view> nombres) {

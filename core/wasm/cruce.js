@@ -31,10 +31,11 @@ function cruceTexto(t) {
 
 /**
  * The members of `objeto` that `nombres` names, in order (a list of names
- * reads a member of a member), as miembrosDesdeJs reads them: "n" and a number, "s" and a text, "t" or "f" for yes and no,
- * "x" for anything else, "u" when absent or when reading it throws (a
- * getter, a proxy: an exception must not cross into the module, whose
- * destructors it would skip). False when longer than `maximo`.
+ * reads a member of a member): "n" and a finite number, "s" and a text, "t"
+ * or "f" for yes and no, "x" for anything else (what JSON would give as
+ * null or the core reads as nothing), "u" when absent or when reading it
+ * throws (a getter, a proxy: an exception must not cross into the module,
+ * whose destructors it would skip). False when longer than `maximo`.
  */
 Module["cruceMiembros"] = function (objeto, nombres, maximo) {
   let s = "";
@@ -45,13 +46,17 @@ Module["cruceMiembros"] = function (objeto, nombres, maximo) {
       if (typeof ruta === "string") {
         v = v === null || v === undefined ? undefined : v[ruta];
       } else {
-        for (let k = 0; k < ruta.length; k++) v = v === null || v === undefined ? undefined : v[ruta[k]];
+        // Every step but the last must be an object, as a nested record is.
+        for (let k = 0; k < ruta.length; k++) {
+          const paso = k === 0 || (typeof v === "object" && v !== null);
+          v = paso && v !== null && v !== undefined ? v[ruta[k]] : undefined;
+        }
       }
     } catch (error) {
       v = undefined;
     }
     if (v === undefined) s += "u\0\0";
-    else if (typeof v === "number") s += "n" + String(v) + "\0\0";
+    else if (typeof v === "number") s += isFinite(v) ? "n" + String(v) + "\0\0" : "x\0\0";
     else if (typeof v === "string") s += cruceTexto("s" + v);
     else if (typeof v === "boolean") s += v ? "t\0\0" : "f\0\0";
     else s += "x\0\0";
