@@ -6,9 +6,19 @@
 //
 //   node core/bench/contrato-node.mjs [calls per batch] [batches] [documents per round]
 
-import { cargarModulo, comprobar, informe, liquidacionEjemplo, medirDocumentos, medirJuntos } from "./medir.mjs";
+import {
+  comprobar,
+  informe,
+  liquidacionEjemplo,
+  medirDocumentos,
+  medirJuntos,
+  modulos,
+  porModulo,
+} from "./medir.mjs";
 
-const modulo = await cargarModulo();
+// VENTOLA_WASM_ANTES names an earlier build whose textoContrato is timed beside this one.
+const cargados = await modulos();
+const [, modulo] = cargados.at(-1);
 const porRonda = Number(process.argv[4] ?? 50);
 
 // The preview's call: the form without its signatures.
@@ -50,11 +60,10 @@ comprobar([
 ]);
 
 const base = "baseline: redondearCentavos (bare crossing)";
-medirJuntos([
-  ["textoContrato (the preview)", () => modulo.textoContrato(contrato)],
-  [base, () => modulo.redondearCentavos(1.005)],
-]);
-const [{ us: textoUs }] = informe(base);
+comprobar(cargados.map(([, m]) => [m.textoContrato(contrato), modulo.textoContrato(contrato)]));
+porModulo(cargados, "textoContrato (the preview)", (m) => m.textoContrato(contrato));
+medirJuntos([[base, () => modulo.redondearCentavos(1.005)]]);
+const textoUs = informe(base).at(-2).us;
 console.log(`target textoContrato < 50 µs per call: ${textoUs < 50 ? "met" : "missed"} (${textoUs.toFixed(2)} µs)\n`);
 
 const [liq, con] = medirDocumentos(

@@ -7,9 +7,9 @@
 //
 //   cd core/bench && npm ci && node documentos-node.mjs [calls per batch] [batches] [documents per round]
 
-import { deflateSync } from "node:zlib";
 import { jsPDF } from "jspdf";
 import { cargarModulo, informe, liquidacionEjemplo, medirDocumentos, medirJuntos } from "./medir.mjs";
+import { firma as firmaPng, logo as logoPng } from "./png.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
 const modulo = await cargarModulo();
@@ -18,53 +18,9 @@ const porRonda = Number(process.argv[4] ?? 100);
 
 // --- Images as the screens hand them over: PNG data URLs -----------------------
 
-const tablaCrc = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-function crc32(bytes) {
-  let c = 0xffffffff;
-  for (const b of bytes) c = tablaCrc[(c ^ b) & 0xff] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-function trozo(tipo, datos) {
-  const cuerpo = Buffer.concat([Buffer.from(tipo, "latin1"), datos]);
-  const largo = Buffer.alloc(4);
-  largo.writeUInt32BE(datos.length);
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(crc32(cuerpo));
-  return Buffer.concat([largo, cuerpo, crc]);
-}
-// RGBA, `pintar(x, y)` gives [r, g, b, a].
-function png(ancho, alto, pintar) {
-  const crudo = Buffer.alloc((ancho * 4 + 1) * alto);
-  for (let y = 0; y < alto; y++) {
-    for (let x = 0; x < ancho; x++) {
-      crudo.set(pintar(x, y), y * (ancho * 4 + 1) + 1 + x * 4);
-    }
-  }
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(ancho, 0);
-  ihdr.writeUInt32BE(alto, 4);
-  ihdr.set([8, 6, 0, 0, 0], 8);
-  const archivo = Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    trozo("IHDR", ihdr),
-    trozo("IDAT", deflateSync(crudo)),
-    trozo("IEND", Buffer.alloc(0)),
-  ]);
-  return `data:image/png;base64,${archivo.toString("base64")}`;
-}
 // A 300 × 100 logo and a 320 × 120 pad signature: dark strokes on transparency.
-const logo = png(300, 100, (x, y) =>
-  (x + y) % 40 < 20 ? [12, 35, 64, 255] : [180, 83, 9, 255],
-);
-const firma = png(320, 120, (x, y) =>
-  Math.abs(y - 60 - 30 * Math.sin(x / 25)) < 1.5
-    ? [28, 25, 23, 255]
-    : [0, 0, 0, 0],
-);
+const logo = logoPng();
+const firma = firmaPng();
 
 // --- The documents, as the screens hold them -----------------------------------
 

@@ -8,6 +8,9 @@
 //   informe("baseline: bare crossing");
 //
 // `medirJuntos` times several calls batch by batch in turn, to compare them.
+// VENTOLA_RELOJ=cpu times the process's CPU time instead of the wall clock:
+// on a machine shared with other work, waiting for a core inflates wall
+// times, and long batches more than short ones.
 // Scripts take `[calls per batch] [batches]` on the command line. The module
 // comes from build/wasm/, or from the folder VENTOLA_WASM names; with
 // VENTOLA_WASM_ANTES naming an earlier build, `modulos()` gives both so one
@@ -18,6 +21,15 @@ import { fileURLToPath } from "node:url";
 import { performance } from "node:perf_hooks";
 
 const carpetaPorDefecto = fileURLToPath(new URL("../../build/wasm/", import.meta.url));
+
+const relojCpu = process.env.VENTOLA_RELOJ === "cpu";
+// Milliseconds, of CPU time (user and system, every thread) or of the wall clock.
+const ahoraMs = relojCpu
+  ? () => {
+      const { user, system } = process.cpuUsage();
+      return (user + system) / 1000;
+    }
+  : () => performance.now();
 
 const porLoteDado = process.argv[2] === undefined ? undefined : Number(process.argv[2]);
 const lotesDados = process.argv[3] === undefined ? undefined : Number(process.argv[3]);
@@ -104,9 +116,9 @@ function medianas(llamadas, calentar, porLote, cuantos) {
   const tiempos = llamadas.map(() => []);
   for (let l = 0; l < cuantos; l++) {
     llamadas.forEach(([, fn], k) => {
-      const inicio = performance.now();
+      const inicio = ahoraMs();
       for (let i = 0; i < porLote; i++) fn();
-      tiempos[k].push(((performance.now() - inicio) * 1000) / porLote);
+      tiempos[k].push(((ahoraMs() - inicio) * 1000) / porLote);
     });
   }
   return tiempos.map((t) => t.sort((a, b) => a - b)[Math.floor(t.length / 2)]);
@@ -143,7 +155,8 @@ export function informe(base) {
   const referencia = medidas.find((m) => m.nombre === base);
   const ancho = Math.max(...medidas.map((m) => m.nombre.length));
   const { porLote, cuantos } = medidas[0] ?? {};
-  console.log(`node ${process.version}, median per call over ${cuantos} batches of ${porLote}`);
+  const reloj = relojCpu ? "CPU time" : "wall clock";
+  console.log(`node ${process.version}, ${reloj}, median per call over ${cuantos} batches of ${porLote}`);
   for (const { nombre, us, meta, veces } of medidas) {
     let linea = `${nombre.padEnd(ancho)} ${us.toFixed(2).padStart(8)} µs`;
     if (referencia) linea += `  ${(us / referencia.us).toFixed(1).padStart(6)}× baseline`;

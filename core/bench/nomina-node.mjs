@@ -7,10 +7,12 @@
 //
 //   node core/bench/nomina-node.mjs [calls per batch] [batches]
 
-import { cargarModulo, informe, liquidacionEjemplo, medir, medirJuntos } from "./medir.mjs";
+import { informe, liquidacionEjemplo, medir, medirJuntos, modulos, porModulo } from "./medir.mjs";
 
-// VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
-const modulo = await cargarModulo();
+// VENTOLA_WASM names another build folder; VENTOLA_WASM_ANTES an earlier
+// build whose computations are timed beside it.
+const cargados = await modulos();
+const [, modulo] = cargados.at(-1);
 
 const rol = {
   empresa: "Ferretería Andina",
@@ -62,21 +64,17 @@ if (modulo.vistaActa(acta).liquidacion.total !== resultadoLiq.total) {
 }
 
 const calculos = [
-  ["calcularRol (worked example)", () => modulo.calcularRol(rol, undefined)],
-  [
-    "calcularHorasExtra (worked example)",
-    () => modulo.calcularHorasExtra(horas),
-  ],
-  [
-    "liquidacionActa (liquidation inside the record)",
-    () => modulo.liquidacionActa(acta, undefined),
-  ],
-  ["vistaActa (the whole preview)", () => modulo.vistaActa(acta)],
-  [
-    "calcularLiquidacion (for comparison)",
-    () => modulo.calcularLiquidacion(liquidacion, undefined),
-  ],
+  ["calcularRol (worked example)", (m) => m.calcularRol(rol, undefined)],
+  ["calcularHorasExtra (worked example)", (m) => m.calcularHorasExtra(horas)],
+  ["liquidacionActa (liquidation inside the record)", (m) => m.liquidacionActa(acta, undefined)],
+  ["vistaActa (the whole preview)", (m) => m.vistaActa(acta)],
+  ["calcularLiquidacion (for comparison)", (m) => m.calcularLiquidacion(liquidacion, undefined)],
 ];
+// Both builds must answer alike, or the comparison times different work.
+for (const [nombre, llamar] of calculos) {
+  const respuestas = cargados.map(([, m]) => JSON.stringify(llamar(m)));
+  if (respuestas.some((r) => r !== respuestas[0])) throw new Error(`${nombre}: the builds differ`);
+}
 const documentos = [
   ["pdfRol", () => modulo.pdfRol(rol, resultadoRol, "descargar")],
   [
@@ -87,7 +85,7 @@ const documentos = [
 ];
 
 const cruce = "baseline: redondearCentavos (bare crossing)";
-medirJuntos(calculos, { meta: 30 });
+for (const [nombre, llamar] of calculos) porModulo(cargados, nombre, llamar, { meta: 30 });
 medir(cruce, () => modulo.redondearCentavos(1.005));
 informe(cruce);
 // Documents take milliseconds: fewer calls per batch.

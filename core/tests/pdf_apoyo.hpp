@@ -50,24 +50,51 @@ inline void be32(std::string& s, std::uint32_t v) {
   for (int k = 24; k >= 0; k -= 8) s += static_cast<char>((v >> k) & 0xFF);
 }
 
-/// A PNG of ancho × alto pixels, 8-bit, `canales` 1–4 (grey, grey+alpha, RGB,
-/// RGBA), with a diagonal pattern and, when it has alpha, a transparent corner.
-/// Stored (uncompressed) deflate keeps the encoder to a few lines.
-inline std::string png(int ancho, int alto, int canales) {
-  static constexpr int kTipo[] = {0, 0, 4, 2, 6};
-  std::string crudo;
+/// The pixels of png(): a diagonal pattern and, with alpha, a transparent
+/// corner; rows one after another, no filter bytes.
+inline std::string pixelesPng(int ancho, int alto, int canales) {
+  std::string pixeles;
   for (int y = 0; y < alto; ++y) {
-    crudo += '\0';  // filter: none
     for (int x = 0; x < ancho; ++x) {
       const bool raya = (x + y) % 8 < 4;
       for (int c = 0; c < canales; ++c) {
         const bool alfa = (canales == 2 || canales == 4) && c == canales - 1;
         if (alfa) {
-          crudo += static_cast<char>(x < ancho / 4 && y < alto / 4 ? 0 : 255);
+          pixeles += static_cast<char>(x < ancho / 4 && y < alto / 4 ? 0 : 255);
         } else {
-          crudo += static_cast<char>(raya ? 40 + 60 * c : 230);
+          pixeles += static_cast<char>(raya ? 40 + 60 * c : 230);
         }
       }
+    }
+  }
+  return pixeles;
+}
+
+/// A PNG of ancho × alto pixels, 8-bit, `canales` 1–4 (grey, grey+alpha, RGB,
+/// RGBA), with pixelesPng's pattern. Rows use PNG filter `filtro` (0 none,
+/// 1 sub, 2 up, 3 average, 4 Paeth), or with -1 each row the next in turn;
+/// a number past 4 is written as the rows' filter byte, which no reader takes.
+/// Stored (uncompressed) deflate keeps the encoder to a few lines.
+inline std::string png(int ancho, int alto, int canales, int filtro = 0) {
+  static constexpr int kTipo[] = {0, 0, 4, 2, 6};
+  const std::string pixeles = pixelesPng(ancho, alto, canales);
+  const std::size_t fila = static_cast<std::size_t>(ancho * canales);
+  const std::size_t bpp = static_cast<std::size_t>(canales);
+  std::string crudo;
+  for (std::size_t y = 0; y < static_cast<std::size_t>(alto); ++y) {
+    const int f = filtro < 0 ? static_cast<int>(y % 5) : filtro;
+    crudo += static_cast<char>(f);
+    const auto pixel = [&](std::size_t yy, std::size_t k) {
+      return static_cast<int>(static_cast<unsigned char>(pixeles[yy * fila + k]));
+    };
+    for (std::size_t k = 0; k < fila; ++k) {
+      const int a = k >= bpp ? pixel(y, k - bpp) : 0;
+      const int b = y > 0 ? pixel(y - 1, k) : 0;
+      const int c = y > 0 && k >= bpp ? pixel(y - 1, k - bpp) : 0;
+      const int p = a + b - c;
+      const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      const int prediccion[] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+      crudo += static_cast<char>(pixel(y, k) - (f <= 4 ? prediccion[f] : 0));
     }
   }
   std::string zlib = "\x78\x01";

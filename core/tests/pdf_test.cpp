@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +225,66 @@ TEST(pdf_test, alignment_and_line_spacing_of_blocks) {
   }
 }
 
+// The same PNG claiming another height.
+std::string conAlto(std::string png, std::uint8_t alto) {
+  png[23] = static_cast<char>(alto);  // IHDR's height, lowest byte
+  return png;
+}
+
+// PNG row filters undone as a PDF reader does for /Predictor 15: rows of
+// `ancho` × `colores` bytes, each led by its filter byte.
+std::string sinPredictor(const std::string& filas, std::size_t ancho, std::size_t colores) {
+  const std::size_t largo = ancho * colores;
+  std::string pixeles;
+  for (std::size_t inicio = 0; inicio + largo < filas.size() + 1; inicio += largo + 1) {
+    const std::size_t y = inicio / (largo + 1);
+    const int filtro = filas[inicio];
+    for (std::size_t k = 0; k < largo; ++k) {
+      const auto previo = [&](std::size_t yy, std::size_t kk) {
+        return static_cast<int>(static_cast<unsigned char>(pixeles[yy * largo + kk]));
+      };
+      const int a = k >= colores ? previo(y, k - colores) : 0;
+      const int b = y > 0 ? previo(y - 1, k) : 0;
+      const int c = y > 0 && k >= colores ? previo(y - 1, k - colores) : 0;
+      const int p = a + b - c;
+      const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      const int prediccion[] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+      pixeles +=
+          static_cast<char>(static_cast<unsigned char>(filas[inicio + 1 + k]) + prediccion[filtro]);
+    }
+  }
+  return pixeles;
+}
+
+// Whatever row filters a PNG uses, the colours and the mask a PDF reader gets
+// back are the PNG's pixels.
+TEST(pdf_test, png_rows_reach_the_document_with_every_pixel) {
+  constexpr int kAncho = 13, kAlto = 9;
+  for (int canales = 1; canales <= 4; ++canales) {
+    for (int filtro : {0, 1, 2, 3, 4, -1}) {
+      SCOPED_TRACE("canales " + std::to_string(canales) + ", filtro " + std::to_string(filtro));
+      const auto img = detail::leerImagen(
+          prueba::dataUrl("image/png", prueba::png(kAncho, kAlto, canales, filtro)));
+      ASSERT_TRUE(img.has_value());
+      const bool conAlfa = canales == 2 || canales == 4;
+      const std::size_t colores = static_cast<std::size_t>(conAlfa ? canales - 1 : canales);
+      const std::string pixeles = prueba::pixelesPng(kAncho, kAlto, canales);
+      std::string color, alfa;
+      for (std::size_t i = 0; i < pixeles.size(); i += static_cast<std::size_t>(canales)) {
+        color.append(pixeles, i, colores);
+        if (conAlfa) alfa += pixeles[i + colores];
+      }
+      const auto datos = detail::descomprimir(img->datos);
+      ASSERT_TRUE(datos.has_value());
+      EXPECT_EQ(img->parametros.empty() ? *datos : sinPredictor(*datos, kAncho, colores), color);
+      ASSERT_EQ(img->mascara.has_value(), conAlfa);  // the pattern has a transparent corner
+      if (conAlfa) {
+        EXPECT_EQ(detail::descomprimir(*img->mascara), alfa);
+      }
+    }
+  }
+}
+
 TEST(pdf_test, images_from_data_urls) {
   VENTOLA_REQUIERE_LECTORES();
   const std::string jpegColor = prueba::leerArchivo(prueba::carpetaFixtures() / "color.jpg");
@@ -251,6 +313,20 @@ TEST(pdf_test, images_from_data_urls) {
        {"/DCTDecode", "/DeviceRGB", jpegColor}},
       {"jpeg_como_png", prueba::dataUrl("image/png", jpegColor), true, {"/DCTDecode"}},
       {"base64_solo", prueba::base64(prueba::png(3, 3, 3)), true, {"/DeviceRGB"}},
+      {"rgb_filtros",
+       prueba::dataUrl("image/png", prueba::png(12, 10, 3, -1)),
+       true,
+       {"/DeviceRGB", "/Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns 12"}},
+      {"rgba_filtros",
+       prueba::dataUrl("image/png", prueba::png(12, 10, 4, -1)),
+       true,
+       {"/SMask", "/Predictor 15 /Colors 3"}},
+      {"gris_alfa_filtros",
+       prueba::dataUrl("image/png", prueba::png(12, 10, 2, -1)),
+       true,
+       {"/SMask", "/DeviceGray", "/Predictor 15 /Colors 1"}},
+      {"filtro_invalido", prueba::dataUrl("image/png", prueba::png(6, 4, 3, 7)), false, {}},
+      {"faltan_filas", prueba::dataUrl("image/png", conAlto(prueba::png(6, 4, 3), 5)), false, {}},
       {"vacia", "", false, {}},
       {"no_base64", "data:image/png;base64,!!!!", false, {}},
       {"gif", prueba::dataUrl("image/gif", gif), false, {}},

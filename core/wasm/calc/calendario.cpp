@@ -3,16 +3,16 @@
 
 #include "ventola/calc/calendario.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "../cruce.hpp"
 #include "../puente.hpp"
 
 namespace {
@@ -25,48 +25,11 @@ using namespace ventola::wasm;
 // list crosses in one step each way. Going in, JavaScript gathers what the
 // core reads (the same lenient reading as through JSON text) into one text;
 // coming out, the module writes the values as a short program JavaScript runs
-// to build them. The JavaScript half is calendario.js, linked into the module.
+// to build them (cruce.hpp). The lists' JavaScript half is calendario.js.
 
-// --- In: the pieces of a list, each ending in NUL NUL (a NUL inside a text is
-// NUL 1). A scalar piece is "n" and a finite number as String() writes it, "s"
-// and a text, or "x" for anything else (JSON would give null or a value the
-// core reads as nothing).
-
-class Piezas {
- public:
-  explicit Piezas(std::string texto) : texto_(std::move(texto)) {}
-  bool quedan() const { return i_ < texto_.size(); }
-  std::string siguiente() {
-    std::string pieza;
-    while (i_ < texto_.size()) {
-      const char c = texto_[i_++];
-      if (c != '\0') {
-        pieza += c;
-        continue;
-      }
-      const char marca = i_ < texto_.size() ? texto_[i_++] : '\0';
-      if (marca == '\0') break;
-      pieza += '\0';
-    }
-    return pieza;
-  }
-  ventola::Json escalar() {
-    std::string p = siguiente();
-    if (p.empty() || p[0] == 'x') return nullptr;
-    if (p[0] == 's') return p.substr(1);
-    return std::strtod(p.c_str() + 1, nullptr);
-  }
-  // A text piece ("s…"), or nothing for "x".
-  std::optional<std::string> texto() {
-    std::string p = siguiente();
-    if (p.empty() || p[0] != 's') return std::nullopt;
-    return p.substr(1);
-  }
-
- private:
-  std::string texto_;
-  std::size_t i_ = 0;
-};
+// --- In: the pieces of a list (cruce.hpp's Piezas). A scalar piece is "n"
+// and a finite number as String() writes it, "s" and a text, or "x" for
+// anything else (JSON would give null or a value the core reads as nothing).
 
 std::vector<ventola::Feriado> registrosDesdeJs(const val& lista) {
   static const val kPiezas = val::module_property("calendarioPiezasRegistros");
@@ -104,10 +67,10 @@ int parteFecha(const val& v) {
   return ventola::leerParteFecha(escalarDesdeJs(v));
 }
 
-// --- Out: a program of whole numbers, texts as UTF-8 byte counts into one
-// buffer, member names from a fixed table.
+// --- Out: one program for cruce.js (cruce.hpp), member names from
+// this table.
 
-enum class Clave : int {
+enum class Clave {
   mes,
   dias,
   nombre,
@@ -124,49 +87,22 @@ enum class Clave : int {
   cuando
 };
 
-class Constructor {
- public:
-  Constructor& objeto() { return op(0); }
-  Constructor& lista() { return op(1); }
-  Constructor& fin() { return op(2); }
-  Constructor& numero(int n) { return op(3, n); }
-  Constructor& texto(std::string_view t) {
-    textos_.append(t);
-    return op(4, static_cast<int>(t.size()));
-  }
-  Constructor& nulo() { return op(5); }
-  Constructor& clave(Clave c) { return op(6, static_cast<int>(c)); }
-  // A member named by a number, as a day in the month's map.
-  Constructor& clave(int n) { return op(7, n); }
-  Constructor& numeros(const std::vector<int>& lista) {
-    this->lista();
-    for (int n : lista) numero(n);
-    return fin();
-  }
-  val construir() const {
-    static const val kConstruir = val::module_property("calendarioConstruir");
-    return kConstruir(reinterpret_cast<std::uintptr_t>(programa_.data()),
-                      static_cast<int>(programa_.size()),
-                      reinterpret_cast<std::uintptr_t>(textos_.data()));
-  }
+const val& claves() {
+  static const val kClaves =
+      listaTextos(std::array{"mes", "dias", "nombre", "icono", "celdas", "mapa", "feriados",
+                             "grupos", "aviso", "inicio", "dia", "fin", "titulo", "cuando"});
+  return kClaves;
+}
 
- private:
-  Constructor& op(int codigo) {
-    programa_.push_back(codigo);
-    return *this;
-  }
-  Constructor& op(int codigo, int dato) {
-    programa_.push_back(codigo);
-    programa_.push_back(dato);
-    return *this;
-  }
-  std::vector<int> programa_;
-  std::string textos_;
-};
+Constructor& numeros(Constructor& c, const std::vector<int>& lista) {
+  c.lista();
+  for (int n : lista) c.numero(n);
+  return c.fin();
+}
 
 void grupo(Constructor& c, const ventola::GrupoFeriados& g) {
-  c.objeto().clave(Clave::mes).numero(g.mes).clave(Clave::dias).numeros(g.dias);
-  c.clave(Clave::nombre).texto(g.nombre).clave(Clave::icono).texto(g.icono).fin();
+  c.objeto().clave(Clave::mes).numero(g.mes).clave(Clave::dias);
+  numeros(c, g.dias).clave(Clave::nombre).texto(g.nombre).clave(Clave::icono).texto(g.icono).fin();
 }
 
 void grupos(Constructor& c, const std::vector<ventola::GrupoFeriados>& lista) {
@@ -178,7 +114,7 @@ void grupos(Constructor& c, const std::vector<ventola::GrupoFeriados>& lista) {
 val gruposJs(const std::vector<ventola::GrupoFeriados>& lista) {
   Constructor c;
   grupos(c, lista);
-  return c.construir();
+  return c.construir(claves());
 }
 
 // Blanks before the 1st as null.
@@ -195,21 +131,22 @@ val vistasJs(const std::vector<ventola::VistaMes>& vistas) {
     c.objeto().clave(Clave::mes).numero(v.mes).clave(Clave::nombre).texto(v.nombre);
     c.clave(Clave::celdas);
     celdas(c, v.celdas);
-    c.clave(Clave::dias).numeros(v.dias).clave(Clave::mapa).objeto();
-    for (const auto& [dia, nombre] : v.mapa) c.clave(dia).texto(nombre);
+    c.clave(Clave::dias);
+    numeros(c, v.dias).clave(Clave::mapa).objeto();
+    for (const auto& [dia, nombre] : v.mapa) c.claveNumero(dia).texto(nombre);
     c.fin().clave(Clave::feriados);
     grupos(c, v.feriados);
     c.fin();
   }
   c.fin();
-  return c.construir();
+  return c.construir(claves());
 }
 
 val textoVencimientoJs(const ventola::TextoVencimiento& t) {
   Constructor c;
   c.objeto().clave(Clave::inicio).texto(t.inicio).clave(Clave::dia).texto(t.dia);
   c.clave(Clave::fin).texto(t.fin).fin();
-  return c.construir();
+  return c.construir(claves());
 }
 
 val feriadosAnioJs(const ventola::FeriadosAnio& f) {
@@ -217,7 +154,7 @@ val feriadosAnioJs(const ventola::FeriadosAnio& f) {
   c.objeto().clave(Clave::grupos);
   grupos(c, f.grupos);
   c.clave(Clave::aviso).texto(f.aviso).fin();
-  return c.construir();
+  return c.construir(claves());
 }
 
 val diaVencimiento(val noveno) {
@@ -245,7 +182,7 @@ val obligacionesAnuales() {
           c.clave(Clave::icono).texto(o.icono).fin();
         }
         c.fin();
-        return c.construir();
+        return c.construir(claves());
       },
       arregloVacio);
 }
@@ -269,7 +206,7 @@ val celdasMes(val anio, val mes) {
       [&] {
         Constructor c;
         celdas(c, ventola::celdasMes(parteFecha(anio), parteFecha(mes)));
-        return c.construir();
+        return c.construir(claves());
       },
       arregloVacio);
 }

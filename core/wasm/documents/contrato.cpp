@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "../cruce.hpp"
 #include "valores_js.hpp"
 
 namespace {
@@ -20,9 +21,32 @@ constexpr std::array kClavesExtra{
     "cargo"sv, "sueldo"sv, "jornada"sv,  "plazo"sv,  "inicio"sv,     "inmueble"sv, "destino"sv,
     "canon"sv, "meses"sv,  "garantia"sv, "objeto"sv, "honorarios"sv, "duracion"sv};
 
-// The preview runs per keystroke on a form without its signatures: one JSON
-// text each way costs less than some forty member reads and writes.
-ventola::Contrato contratoSinFirmas(const val& c) { return ventola::leerContrato(desdeJs(c)); }
+// What the preview prints, for a form read per keystroke in one crossing
+// (cruce.hpp): the signatures are left out.
+constexpr std::array kCamposVista{"tipo"sv,
+                                  "ciudad"sv,
+                                  "fecha"sv,
+                                  "parteA.nombre"sv,
+                                  "parteA.id"sv,
+                                  "parteB.nombre"sv,
+                                  "parteB.id"sv,
+                                  "extra.cargo"sv,
+                                  "extra.sueldo"sv,
+                                  "extra.jornada"sv,
+                                  "extra.plazo"sv,
+                                  "extra.inicio"sv,
+                                  "extra.inmueble"sv,
+                                  "extra.destino"sv,
+                                  "extra.canon"sv,
+                                  "extra.meses"sv,
+                                  "extra.garantia"sv,
+                                  "extra.objeto"sv,
+                                  "extra.honorarios"sv,
+                                  "extra.duracion"sv};
+
+ventola::Contrato contratoSinFirmas(const val& c) {
+  return ventola::leerContrato(miembrosEnUnPaso(c, kCamposVista));
+}
 
 // The document's signatures can weigh hundreds of kilobytes: read member by
 // member, never copied through a JSON text.
@@ -75,19 +99,24 @@ val plantillaContrato(val id) {
                    [] { return plantillaJs(ventola::plantillasContrato().front()); });
 }
 
-ventola::Json textoJson(const ventola::TextoContrato& t) {
-  ventola::Json clausulas = ventola::Json::array();
-  for (const auto& c : t.clausulas) clausulas.push_back({{"t", c.t}, {"d", c.d}});
-  return {{"titulo", t.titulo},
-          {"comparecientes", t.comparecientes},
-          {"clausulas", std::move(clausulas)},
-          {"cierre", t.cierre}};
+enum class Clave { titulo, comparecientes, clausulas, cierre, t, d };
+
+val textoJs(const ventola::TextoContrato& texto) {
+  static const val kClaves =
+      listaTextos(std::array{"titulo", "comparecientes", "clausulas", "cierre", "t", "d"});
+  Constructor c;
+  c.objeto().clave(Clave::titulo).texto(texto.titulo);
+  c.clave(Clave::comparecientes).texto(texto.comparecientes).clave(Clave::clausulas).lista();
+  for (const auto& clausula : texto.clausulas) {
+    c.objeto().clave(Clave::t).texto(clausula.t).clave(Clave::d).texto(clausula.d).fin();
+  }
+  c.fin().clave(Clave::cierre).texto(texto.cierre);
+  return c.construir(kClaves);
 }
 
 val textoContrato(val contrato) {
-  return protegido(
-      [&] { return aJs(textoJson(ventola::textoContrato(contratoSinFirmas(contrato)))); },
-      [] { return aJs(textoJson(ventola::textoContrato({}))); });
+  return protegido([&] { return textoJs(ventola::textoContrato(contratoSinFirmas(contrato))); },
+                   [] { return textoJs(ventola::textoContrato({})); });
 }
 
 val contratoListo(val contrato) {

@@ -3,6 +3,8 @@
 #include "ventola/acta.hpp"
 
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "../puente.hpp"
 #include "escritor_js.hpp"
@@ -17,8 +19,8 @@ using namespace ventola::wasm;
 constexpr auto kCamposSinFirmas = std::span(ventola::kNombresCamposActa).first(16);
 
 ventola::EntradaActa entradaDesdeJs(const val& registro, bool conFirmas) {
-  return ventola::leerEntradaActa(
-      miembrosJs(registro, conFirmas ? std::span(ventola::kNombresCamposActa) : kCamposSinFirmas));
+  return ventola::leerEntradaActa(miembrosEnUnPaso(
+      registro, conFirmas ? std::span(ventola::kNombresCamposActa) : kCamposSinFirmas));
 }
 
 // The same reading of a passed table as the liquidation's, so both give
@@ -28,9 +30,29 @@ ventola::TasasLegales tasasDe(const val& tabla) {
                                                : ventola::leerTasasLiquidacion(desdeJs(tabla));
 }
 
+// The preview's members after the liquidation's own names.
+enum class Vista : std::size_t {
+  liquidacion = ventola::kNombresResultado.size(),
+  lista,
+  lugarFecha,
+  periodo,
+  declaracion
+};
+
+const val& claves() {
+  static const val kClaves = [] {
+    std::vector<std::string_view> nombres(ventola::kNombresResultado.begin(),
+                                          ventola::kNombresResultado.end());
+    for (auto n : {"liquidacion", "lista", "lugarFecha", "periodo", "declaracion"}) {
+      nombres.emplace_back(n);
+    }
+    return listaTextos(nombres);
+  }();
+  return kClaves;
+}
+
 val liquidacionJs(const ventola::ResultadoLiquidacion& r) {
-  EscritorLiquidacionJs e;
-  return ventola::escribirResultado(r, e);
+  return liquidacionPieza(r).construir(claves());
 }
 
 val liquidacionActa(val registro, val tabla) {
@@ -45,13 +67,13 @@ val liquidacionActa(val registro, val tabla) {
 val vistaActa(val registro) {
   auto vista = [](const ventola::EntradaActa& e) {
     const ventola::ResultadoLiquidacion r = ventola::liquidacionActa(e);
-    val o = val::object();
-    o.set(clave("liquidacion"), liquidacionJs(r));
-    o.set(clave("lista"), val(ventola::actaLista(e)));
-    o.set(clave("lugarFecha"), val(ventola::lugarFechaActa(e)));
-    o.set(clave("periodo"), val(ventola::periodoActa(e, r.tiempo, false)));
-    o.set(clave("declaracion"), val(ventola::textoActa(e)));
-    return o;
+    Constructor c;
+    c.objeto().clave(Vista::liquidacion).valor(liquidacionPieza(r));
+    c.clave(Vista::lista).logico(ventola::actaLista(e));
+    c.clave(Vista::lugarFecha).texto(ventola::lugarFechaActa(e));
+    c.clave(Vista::periodo).texto(ventola::periodoActa(e, r.tiempo, false));
+    c.clave(Vista::declaracion).texto(ventola::textoActa(e));
+    return c.construir(claves());
   };
   return protegido([&] { return vista(entradaDesdeJs(registro, false)); },
                    [&] { return vista({}); });

@@ -1,7 +1,7 @@
 #pragma once
-// Results built as JavaScript values member by member: the labour screens
-// recompute on every keystroke, and a JSON round trip costs more than the
-// computation itself.
+// Forms read and results built for the labour screens, which recompute on
+// every keystroke: a JSON round trip, or a crossing per member, costs more
+// than the computation itself.
 
 #include <emscripten/val.h>
 
@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../cruce.hpp"
 #include "ventola/json.hpp"
 #include "ventola/liquidacion.hpp"
 
@@ -25,29 +26,6 @@ inline const emscripten::val& clave(std::string_view nombre) {
   return it->second;
 }
 
-/// The named members of a form object, as miembrosDesdeJs reads them but
-/// with the names made once: numbers, texts and yes/no values cross, anything
-/// else reads as null, absent members stay absent.
-inline Json miembrosJs(const emscripten::val& objeto, std::span<const std::string_view> nombres) {
-  Json j = Json::object();
-  if (objeto.isNull() || objeto.isUndefined()) return j;
-  for (auto nombre : nombres) {
-    const emscripten::val v = objeto[clave(nombre)];
-    if (v.isUndefined()) continue;
-    Json& destino = j[std::string(nombre)];
-    if (v.isNumber()) {
-      destino = v.as<double>();
-    } else if (v.isString()) {
-      destino = v.as<std::string>();
-    } else if (v.isTrue() || v.isFalse()) {
-      destino = v.isTrue();
-    } else {
-      destino = nullptr;
-    }
-  }
-  return j;
-}
-
 /// {concepto, valor} lines as a JavaScript array.
 inline emscripten::val lineasJs(const std::vector<Rubro>& lineas) {
   emscripten::val lista = emscripten::val::array();
@@ -60,16 +38,11 @@ inline emscripten::val lineasJs(const std::vector<Rubro>& lineas) {
   return lista;
 }
 
-/// The liquidation's writer for escribirResultado.
-struct EscritorLiquidacionJs {
-  static emscripten::val objeto() { return emscripten::val::object(); }
-  static emscripten::val lista() { return emscripten::val::array(); }
-  static emscripten::val texto(const std::string& s) { return emscripten::val(s); }
-  static emscripten::val numero(double x) { return emscripten::val(x); }
-  static void poner(emscripten::val& o, MiembroResultado m, const emscripten::val& v) {
-    o.set(clave(kNombresResultado[static_cast<std::size_t>(m)]), v);
-  }
-  static void agregar(emscripten::val& l, std::size_t i, const emscripten::val& v) { l.set(i, v); }
-};
+/// A liquidation result as a piece of a value built in one crossing: the
+/// table of names it is built with begins with kNombresResultado.
+inline Constructor liquidacionPieza(const ResultadoLiquidacion& r) {
+  EscritorConstructor<MiembroResultado> e;
+  return escribirResultado(r, e);
+}
 
 }  // namespace ventola::wasm

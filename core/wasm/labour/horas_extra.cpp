@@ -43,7 +43,7 @@ val calcularHorasExtra(val registro) {
   return protegido(
       [&] {
         return resultadoJs(ventola::calcularHorasExtra(ventola::leerEntradaHorasExtra(
-            miembrosJs(registro, ventola::kNombresCamposHorasExtra))));
+            miembrosEnUnPaso(registro, ventola::kNombresCamposHorasExtra))));
       },
       [] { return resultadoJs({}); });
 }

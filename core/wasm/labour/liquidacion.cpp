@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../puente.hpp"
+#include "escritor_js.hpp"
 #include "ventola/kit.hpp"
 #include "ventola/pdf_liquidacion.hpp"
 
@@ -15,50 +16,16 @@ using emscripten::val;
 using ventola::Json;
 using namespace ventola::wasm;
 
-// The form is read on every keystroke, twice (its state, then the result):
-// its member names are made once, as decoding all ten again on every call
-// cost more than reading the form.
+// The form is read on every keystroke, twice (its state, then the result),
+// and the result built on every one: both cross in one step (cruce.hpp).
 ventola::EntradaLiquidacion entradaDesdeJs(const val& entrada) {
-  static const auto kNombres = [] {
-    std::vector<val> nombres;
-    for (auto n : ventola::kNombresCamposLiquidacion) nombres.emplace_back(std::string(n));
-    return nombres;
-  }();
-  Json campos = Json::object();
-  if (!entrada.isNull() && !entrada.isUndefined()) {
-    for (std::size_t i = 0; i < kNombres.size(); ++i) {
-      const val v = entrada[kNombres[i]];
-      if (!v.isUndefined()) {
-        campos[std::string(ventola::kNombresCamposLiquidacion[i])] = escalarDesdeJs(v);
-      }
-    }
-  }
-  return ventola::leerEntradaLiquidacion(campos);
+  return ventola::leerEntradaLiquidacion(
+      miembrosEnUnPaso(entrada, ventola::kNombresCamposLiquidacion));
 }
 
-// The screen recomputes on every keystroke: building the result as JavaScript
-// values directly is several times cheaper than a round trip through JSON text.
-struct EscritorJs {
-  static val objeto() { return val::object(); }
-  static val lista() { return val::array(); }
-  static val texto(const std::string& s) { return val(s); }
-  static val numero(double x) { return val(x); }
-  static void poner(val& o, ventola::MiembroResultado m, const val& v) {
-    // Member names are made once; decoding them again on every call costs
-    // more than the computation itself.
-    static const auto kNombres = [] {
-      std::vector<val> nombres;
-      for (auto n : ventola::kNombresResultado) nombres.emplace_back(std::string(n));
-      return nombres;
-    }();
-    o.set(kNombres[static_cast<std::size_t>(m)], v);
-  }
-  static void agregar(val& l, std::size_t i, const val& v) { l.set(i, v); }
-};
-
 val resultadoAJs(const ventola::ResultadoLiquidacion& r) {
-  EscritorJs e;
-  return ventola::escribirResultado(r, e);
+  static const val kClaves = listaTextos(ventola::kNombresResultado);
+  return liquidacionPieza(r).construir(kClaves);
 }
 
 // The table in force unless the caller passes one.

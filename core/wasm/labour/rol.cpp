@@ -11,7 +11,7 @@ using emscripten::val;
 using namespace ventola::wasm;
 
 ventola::EntradaRol entradaDesdeJs(const val& registro) {
-  return ventola::leerEntradaRol(miembrosJs(registro, ventola::kNombresCamposRol));
+  return ventola::leerEntradaRol(miembrosEnUnPaso(registro, ventola::kNombresCamposRol));
 }
 
 ventola::TasasLegales tasasDe(const val& tabla) {

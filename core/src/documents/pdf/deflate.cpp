@@ -4,8 +4,10 @@
 // small fraction of that, for a few per cent more bytes on photographs and
 // far fewer on the long runs of a drawn signature.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "internal.hpp"
@@ -29,6 +31,7 @@ constexpr std::array<std::uint8_t, 30> kExtraDistancia{0, 0, 0,  0,  1,  1,  2, 
 constexpr std::size_t kVentana = 32768;
 constexpr std::size_t kMinimo = 3, kMaximo = 258;
 constexpr int kBitsHash = 15;
+constexpr std::size_t kInsertarHasta = 16;
 
 class Bits {
  public:
@@ -43,12 +46,6 @@ class Bits {
       usados_ -= 8;
     }
   }
-  // Huffman codes go in most significant bit first.
-  void codigo(std::uint32_t codigo, int n) {
-    std::uint32_t invertido = 0;
-    for (int i = 0; i < n; ++i) invertido |= ((codigo >> i) & 1u) << (n - 1 - i);
-    poner(invertido, n);
-  }
   void cerrar() {
     if (usados_ > 0) poner(0, 8 - usados_);
   }
@@ -59,17 +56,43 @@ class Bits {
   int usados_ = 0;
 };
 
-void literal(Bits& b, unsigned v) {
-  if (v <= 143) {
-    b.codigo(0x30 + v, 8);
-  } else if (v <= 255) {
-    b.codigo(0x190 + v - 144, 9);
-  } else if (v <= 279) {
-    b.codigo(v - 256, 7);
-  } else {
-    b.codigo(0xC0 + v - 280, 8);
-  }
+// Huffman codes go in most significant bit first: stored reversed, ready for
+// Bits::poner.
+struct Codigo {
+  std::uint16_t bits = 0;
+  std::uint8_t largo = 0;
+};
+
+constexpr Codigo invertido(std::uint32_t codigo, int largo) {
+  std::uint32_t r = 0;
+  for (int i = 0; i < largo; ++i) r |= ((codigo >> i) & 1u) << (largo - 1 - i);
+  return {static_cast<std::uint16_t>(r), static_cast<std::uint8_t>(largo)};
 }
+
+// The fixed literal/length codes (RFC 1951, 3.2.6).
+constexpr std::array<Codigo, 288> kLiterales = [] {
+  std::array<Codigo, 288> t{};
+  for (unsigned v = 0; v < 288; ++v) {
+    if (v <= 143) {
+      t[v] = invertido(0x30 + v, 8);
+    } else if (v <= 255) {
+      t[v] = invertido(0x190 + v - 144, 9);
+    } else if (v <= 279) {
+      t[v] = invertido(v - 256, 7);
+    } else {
+      t[v] = invertido(0xC0 + v - 280, 8);
+    }
+  }
+  return t;
+}();
+
+constexpr std::array<Codigo, 30> kDistancias = [] {
+  std::array<Codigo, 30> t{};
+  for (unsigned d = 0; d < 30; ++d) t[d] = invertido(d, 5);
+  return t;
+}();
+
+void literal(Bits& b, unsigned v) { b.poner(kLiterales[v].bits, kLiterales[v].largo); }
 
 void coincidencia(Bits& b, std::size_t largo, std::size_t distancia) {
   std::size_t k = kBaseLargo.size() - 1;
@@ -78,8 +101,41 @@ void coincidencia(Bits& b, std::size_t largo, std::size_t distancia) {
   b.poner(static_cast<std::uint32_t>(largo - kBaseLargo[k]), kExtraLargo[k]);
   std::size_t d = kBaseDistancia.size() - 1;
   while (kBaseDistancia[d] > distancia) --d;
-  b.codigo(static_cast<std::uint32_t>(d), 5);
+  b.poner(kDistancias[d].bits, kDistancias[d].largo);
   b.poner(static_cast<std::uint32_t>(distancia - kBaseDistancia[d]), kExtraDistancia[d]);
+}
+
+// How many bytes from `a` and `b` agree, up to `tope`: eight at a time.
+std::size_t comunes(const unsigned char* a, const unsigned char* b, std::size_t tope) {
+  std::size_t n = 0;
+  while (n + 8 <= tope) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a + n, 8);
+    std::memcpy(&y, b + n, 8);
+    if (x != y) break;
+    n += 8;
+  }
+  while (n < tope && a[n] == b[n]) ++n;
+  return n;
+}
+
+// zlib's checksum, with the modulo taken once per 5552 bytes: the most that
+// can be summed before the sums could overflow 32 bits.
+std::uint32_t adler32(const unsigned char* p, std::size_t n) {
+  constexpr std::size_t kTramo = 5552;
+  std::uint32_t a = 1, s = 0;
+  while (n > 0) {
+    const std::size_t tramo = std::min(n, kTramo);
+    for (std::size_t k = 0; k < tramo; ++k) {
+      a += p[k];
+      s += a;
+    }
+    a %= 65521;
+    s %= 65521;
+    p += tramo;
+    n -= tramo;
+  }
+  return (s << 16) | a;
 }
 
 std::uint32_t hash3(const unsigned char* p) {
@@ -99,26 +155,30 @@ std::string comprimirRapido(std::string_view datos) {
   b.poner(1, 2);  // fixed Huffman codes
   const auto* p = reinterpret_cast<const unsigned char*>(datos.data());
   const std::size_t n = datos.size();
-  std::vector<std::int64_t> ultima(std::size_t{1} << kBitsHash, -1);
+  // Each hash's latest position, plus one (0: none); inputs stay far below
+  // 4 GB (kMaxPixeles).
+  std::vector<std::uint32_t> ultima(std::size_t{1} << kBitsHash, 0);
   std::size_t i = 0;
   while (i < n) {
     std::size_t largo = 0, distancia = 0;
     if (i + kMinimo <= n) {
       const std::uint32_t h = hash3(p + i);
-      const std::int64_t previa = ultima[h];
-      ultima[h] = static_cast<std::int64_t>(i);
-      if (previa >= 0 && i - static_cast<std::size_t>(previa) <= kVentana) {
-        const std::size_t desde = static_cast<std::size_t>(previa);
-        const std::size_t tope = std::min(kMaximo, n - i);
-        while (largo < tope && p[desde + largo] == p[i + largo]) ++largo;
+      const std::size_t previa = ultima[h];
+      ultima[h] = static_cast<std::uint32_t>(i + 1);
+      if (previa > 0 && i - (previa - 1) <= kVentana) {
+        const std::size_t desde = previa - 1;
+        largo = comunes(p + desde, p + i, std::min(kMaximo, n - i));
         distancia = i - desde;
       }
     }
     if (largo >= kMinimo) {
       coincidencia(b, largo, distancia);
-      // Positions inside the match join the table, so runs keep matching.
-      for (std::size_t k = i + 1; k < i + largo && k + kMinimo <= n; ++k) {
-        ultima[hash3(p + k)] = static_cast<std::int64_t>(k);
+      // Positions inside a short match join the table, so what follows can
+      // match them; a long one (a run, a repeated row) adds its last only,
+      // as zlib's fastest level does.
+      const std::size_t desdeK = largo <= kInsertarHasta ? i + 1 : i + largo - 1;
+      for (std::size_t k = desdeK; k < i + largo && k + kMinimo <= n; ++k) {
+        ultima[hash3(p + k)] = static_cast<std::uint32_t>(k + 1);
       }
       i += largo;
     } else {
@@ -128,12 +188,7 @@ std::string comprimirRapido(std::string_view datos) {
   }
   literal(b, 256);  // end of block
   b.cerrar();
-  std::uint32_t a = 1, s = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    a = (a + p[k]) % 65521;
-    s = (s + a) % 65521;
-  }
-  const std::uint32_t adler = (s << 16) | a;
+  const std::uint32_t adler = adler32(p, n);
   for (int k = 24; k >= 0; k -= 8) salida += static_cast<char>((adler >> k) & 0xFF);
   return salida;
 }

@@ -333,6 +333,7 @@ std::vector<std::uint8_t> Document::Impl::salida() const {
     std::string d = " /Type /XObject /Subtype /Image /Width " + std::to_string(img.ancho) +
                     " /Height " + std::to_string(img.alto) + " /ColorSpace " + img.espacioColor +
                     " /BitsPerComponent 8 /Filter " + img.filtro;
+    if (!img.parametros.empty()) d += " /DecodeParms " + img.parametros;
     if (img.invertida) d += " /Decode [1 0 1 0 1 0 1 0]";
     if (img.mascara) d += " /SMask " + ref(mascaras[i]);
     f.flujo(imgs[i], d, img.datos);

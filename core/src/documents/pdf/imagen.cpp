@@ -3,7 +3,9 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "internal.hpp"
@@ -158,7 +160,159 @@ std::optional<Imagen> jpeg(std::string bytes) {
   return img;
 }
 
+std::uint32_t be(std::string_view b, std::size_t i) {
+  std::uint32_t v = 0;
+  for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(b[i + k]);
+  return v;
+}
+
+// The rows of an 8-bit, non-interlaced PNG as stored, each still led by its
+// filter byte: PDF's Flate filter undoes PNG's row filters itself
+// (/Predictor 15), so the image need not be decoded and encoded again.
+struct FilasPng {
+  int ancho = 0, alto = 0, canales = 0;
+  std::string zlib;       // the IDAT chunks joined
+  std::string filtradas;  // what they inflate to
+};
+
+// nullopt for anything else (other depths, interlacing, palettes, a colour
+// key in tRNS), which stb decodes, and for a file stb would refuse too.
+std::optional<FilasPng> filasPng(std::string_view b) {
+  std::size_t i = 8;
+  FilasPng f;
+  bool cabecera = false;
+  while (i + 12 <= b.size()) {
+    const std::uint32_t largo = be(b, i);
+    const std::string_view tipo = b.substr(i + 4, 4);
+    if (largo > b.size() - i - 12) return std::nullopt;
+    const std::string_view datos = b.substr(i + 8, largo);
+    i += 12 + largo;
+    if (!cabecera) {
+      if (tipo != "IHDR" || largo != 13) return std::nullopt;
+      const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(datos[k]); };
+      const std::uint32_t ancho = be(datos, 0), alto = be(datos, 4);
+      static constexpr int kCanales[] = {1, 0, 3, 0, 2, 0, 4};
+      const unsigned tipoColor = byte(9);
+      if (byte(8) != 8 || tipoColor > 6 || kCanales[tipoColor] == 0) return std::nullopt;
+      if (byte(10) != 0 || byte(11) != 0 || byte(12) != 0) return std::nullopt;
+      if (ancho == 0 || alto == 0 || ancho > (1u << 15) || alto > (1u << 15)) return std::nullopt;
+      if (static_cast<std::int64_t>(ancho) * alto > kMaxPixeles) return std::nullopt;
+      f.ancho = static_cast<int>(ancho);
+      f.alto = static_cast<int>(alto);
+      f.canales = kCanales[tipoColor];
+      cabecera = true;
+    } else if (tipo == "IDAT") {
+      f.zlib.append(datos);
+    } else if (tipo == "tRNS") {
+      return std::nullopt;
+    } else if (tipo == "IEND") {
+      break;
+    }
+  }
+  if (!cabecera || f.zlib.empty()) return std::nullopt;
+  auto filtradas = descomprimir(f.zlib);
+  const std::size_t fila =
+      static_cast<std::size_t>(f.ancho) * static_cast<std::size_t>(f.canales) + 1;
+  if (!filtradas || filtradas->size() != fila * static_cast<std::size_t>(f.alto))
+    return std::nullopt;
+  for (std::size_t k = 0; k < filtradas->size(); k += fila) {
+    if (static_cast<unsigned char>((*filtradas)[k]) > 4) return std::nullopt;
+  }
+  f.filtradas = std::move(*filtradas);
+  return f;
+}
+
+// PNG's row filters undone in place on rows of `fila` bytes (filter byte
+// included) with `bpp` bytes per pixel.
+void desfiltrar(std::string& datos, std::size_t fila, std::size_t bpp) {
+  auto* p = reinterpret_cast<unsigned char*>(datos.data());
+  const unsigned char* arriba = nullptr;
+  for (std::size_t inicio = 0; inicio < datos.size(); inicio += fila) {
+    const unsigned char filtro = p[inicio];
+    unsigned char* x = p + inicio + 1;
+    const std::size_t n = fila - 1;
+    for (std::size_t k = 0; k < n; ++k) {
+      const int a = k >= bpp ? x[k - bpp] : 0;
+      const int b = arriba ? arriba[k] : 0;
+      const int c = arriba && k >= bpp ? arriba[k - bpp] : 0;
+      int prediccion = 0;
+      switch (filtro) {
+        case 1:
+          prediccion = a;
+          break;
+        case 2:
+          prediccion = b;
+          break;
+        case 3:
+          prediccion = (a + b) / 2;
+          break;
+        case 4: {
+          const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+          prediccion = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+          break;
+        }
+        default:
+          break;
+      }
+      x[k] = static_cast<unsigned char>(x[k] + prediccion);
+    }
+    arriba = x;
+  }
+}
+
+std::string parametrosPredictor(int colores, int ancho) {
+  return "<< /Predictor 15 /Colors " + std::to_string(colores) + " /BitsPerComponent 8 /Columns " +
+         std::to_string(ancho) + " >>";
+}
+
+// An opaque image's data goes into the document as it is. With alpha, each
+// filter reads the same channel of the pixel to the left and above, so the
+// colour bytes of every row, with its filter byte, are a filtered image of
+// their own: split, not decoded. The mask is decoded, to leave it out when
+// every pixel is opaque.
+Imagen pngFiltrado(FilasPng f) {
+  Imagen img;
+  img.ancho = f.ancho;
+  img.alto = f.alto;
+  img.filtro = "/FlateDecode";
+  const bool conAlfa = f.canales == 2 || f.canales == 4;
+  const int color = conAlfa ? f.canales - 1 : f.canales;
+  img.espacioColor = color == 1 ? "/DeviceGray" : "/DeviceRGB";
+  img.parametros = parametrosPredictor(color, f.ancho);
+  if (!conAlfa) {
+    img.datos = std::move(f.zlib);
+    return img;
+  }
+  const std::size_t ancho = static_cast<std::size_t>(f.ancho);
+  const std::size_t c = static_cast<std::size_t>(color);
+  const std::size_t filas = static_cast<std::size_t>(f.alto);
+  std::string colores((ancho * c + 1) * filas, '\0');
+  std::string alfa((ancho + 1) * filas, '\0');
+  const char* p = f.filtradas.data();
+  char* pc = colores.data();
+  char* pa = alfa.data();
+  for (std::size_t y = 0; y < filas; ++y) {
+    *pc++ = *p;
+    *pa++ = *p++;
+    for (std::size_t x = 0; x < ancho; ++x) {
+      for (std::size_t k = 0; k < c; ++k) *pc++ = *p++;
+      *pa++ = *p++;
+    }
+  }
+  img.datos = comprimirRapido(colores);
+  desfiltrar(alfa, ancho + 1, 1);
+  std::string mascara;
+  mascara.reserve(ancho * filas);
+  for (std::size_t y = 0; y < filas; ++y) mascara.append(alfa, y * (ancho + 1) + 1, ancho);
+  // A fully opaque alpha channel adds nothing: leave the mask out.
+  if (mascara.find_first_not_of('\xFF') != std::string::npos) {
+    img.mascara = comprimirRapido(mascara);
+  }
+  return img;
+}
+
 std::optional<Imagen> png(std::string_view bytes) {
+  if (auto filas = filasPng(bytes)) return pngFiltrado(std::move(*filas));
   auto pixeles = stbDecodificarPng(bytes);
   if (!pixeles) return std::nullopt;
   const int n = pixeles->canales;

@@ -56,6 +56,7 @@ struct Imagen {
   std::string espacioColor;            // "/DeviceRGB", "/DeviceGray", "/DeviceCMYK"
   std::string filtro;                  // "/DCTDecode" or "/FlateDecode"
   std::string datos;                   // stream bytes, already filtered
+  std::string parametros;              // the /DecodeParms dictionary, or empty
   bool invertida = false;              // Adobe CMYK JPEG: needs /Decode [1 0 ...]
   std::optional<std::string> mascara;  // soft mask, Flate grey
 };

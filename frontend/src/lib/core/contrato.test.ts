@@ -89,4 +89,39 @@ describe('contracts through the module', () => {
 			id: ''
 		});
 	});
+
+	it('reads each party and data field on its own, whatever the others hold', () => {
+		const casos: [string, Record<string, unknown>, string, string][] = [
+			// [case, changes to the form, appearance fragment, canon clause fragment]
+			['party as a text', { parteA: 'Rosa Vera' }, 'parte, —, a quien', 'USD 350 mensuales'],
+			['data as a list', { extra: [350] }, 'parte, Rosa Vera, con', 'es de — mensuales'],
+			[
+				'data of another kind',
+				{ extra: { canon: { valor: 350 } } },
+				'parte, Rosa Vera, con',
+				'es de — mensuales'
+			],
+			['emptied number', { extra: { canon: '' } }, 'parte, Rosa Vera, con', 'es de — mensuales'],
+			[
+				'number that is not finite',
+				{ extra: { canon: NaN } },
+				'parte, Rosa Vera, con',
+				'es de — mensuales'
+			],
+			[
+				'text with a NUL',
+				{ parteA: { nombre: 'Rosa\u0000Vera', id: '' } },
+				'parte, Rosa\u0000Vera, a quien',
+				'USD 350'
+			]
+		];
+		for (const [caso, cambio, comparecientes, canon] of casos) {
+			const texto = textoContrato({ ...contrato, ...cambio } as never);
+			expect(texto.comparecientes, caso).toContain(comparecientes);
+			expect(
+				texto.clausulas.some((c) => c.d.includes(canon)),
+				caso
+			).toBe(true);
+		}
+	});
 });
