@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
       printf("%06lx\n", XGetPixel(image, 0, 0) & 0xffffffUL);
       XDestroyImage(image);
     } else if (strcmp(command, "click") == 0 || (strcmp(command, "click-at") == 0 && argc == 5)) {
-      if (command[5] == '-')
+      if (argc == 5)
         focusAndPointAt(display, window, atoi(argv[3]), atoi(argv[4]));
       else
         focusAndPoint(display, window);
