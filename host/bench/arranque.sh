@@ -6,6 +6,10 @@
 # their whole process tree: UI, web, network and sandbox helpers). Runs of
 # the two programs alternate so that load from elsewhere hits both alike.
 #
+# The peak varies by some 40 MB from run to run in the web process alone, for
+# the bare window's blank page too: compare medians of many runs. A benchmark
+# build started with VENTOLA_DESGLOSE=1 prints each process's share on stderr.
+#
 # usage: host/bench/arranque.sh [build dir, default build/host] [runs, default 10]
 set -euo pipefail
 

@@ -50,10 +50,22 @@ long ventolaTreePeakRssKb(void) {
       if (parents[j] == tree[i]) tree[treeSize++] = pids[j];
     }
   }
+  // VENTOLA_DESGLOSE set: each process's share on stderr, to see which one varies.
+  const int breakdown = getenv("VENTOLA_DESGLOSE") != NULL;
   long total = 0;
   for (size_t i = 0; i < treeSize; ++i) {
     const long peak = readStatusField(tree[i], "VmHWM");
     if (peak > 0) total += peak;
+    if (breakdown) {
+      char path[64], name[64] = "";
+      snprintf(path, sizeof path, "/proc/%ld/comm", tree[i]);
+      FILE* comm = fopen(path, "r");
+      if (comm) {
+        if (fgets(name, sizeof name, comm)) name[strcspn(name, "\n")] = '\0';
+        fclose(comm);
+      }
+      fprintf(stderr, "desglose %ld %s %ld\n", tree[i], name, peak);
+    }
   }
   return total;
 }

@@ -48,7 +48,40 @@ std::string shorten(const std::string& name) {
          std::string(extension);
 }
 
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string percentDecoded(std::string_view text) {
+  std::string decoded;
+  decoded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+        hexValue(text[i + 2]) >= 0) {
+      decoded.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+      i += 2;
+    } else {
+      decoded.push_back(text[i]);
+    }
+  }
+  return decoded;
+}
+
 }  // namespace
+
+std::string printedDocumentName(std::string_view url) {
+  constexpr std::string_view kDefault = "documento.pdf";
+  const auto hash = url.find('#');
+  if (hash == std::string_view::npos) return std::string(kDefault);
+  std::string name = percentDecoded(url.substr(hash + 1));
+  // Only a name, never a viewer instruction such as "page=2".
+  if (name.find('=') != std::string::npos || safeDownloadName(name) == kFallback)
+    return std::string(kDefault);
+  return name;
+}
 
 std::string safeDownloadName(std::string_view suggested) {
   std::string name;

@@ -26,6 +26,15 @@ std::string withExtensionFor(std::string_view name, std::string_view mediaType);
 //   numberedName("LEEME", 1)              -> "LEEME (1)"
 std::string numberedName(std::string_view name, int n);
 
+// The name a print window's document is saved under when its viewer's own
+// save button is used: the fragment of the URL the page opened, where the
+// page names the file as pdf.js itself does ("blob:…#recibo-ventola.pdf"),
+// percent-decoded; else "documento.pdf". Outside input still: it goes
+// through safeDownloadName like any other suggestion.
+//   printedDocumentName("blob:ventola://app/1f0c#recibo-ventola.pdf") -> "recibo-ventola.pdf"
+//   printedDocumentName("blob:ventola://app/1f0c")                    -> "documento.pdf"
+std::string printedDocumentName(std::string_view url);
+
 // Why a download could not be saved, for the user, from the errno of the
 // failed step; kTooManyCopies when every numbered name was taken.
 //   saveFailureReason(EROFS, "Descargas")

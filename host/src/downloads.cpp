@@ -19,6 +19,8 @@ constexpr const char* kReservedPath = "ventola-destino";
 // Set once the download's end was reported, so "finished", which WebKit also
 // emits after "failed", says nothing more.
 constexpr const char* kReported = "ventola-informado";
+// On a web view: the name its downloads are saved under.
+constexpr const char* kViewDownloadName = "ventola-nombre-descargas";
 
 std::string inHome(const char* folder) {
   char* path = g_build_filename(g_get_home_dir(), folder, nullptr);
@@ -53,7 +55,22 @@ const char* reservedPath(WebKitDownload* download) {
   return static_cast<const char*>(g_object_get_data(G_OBJECT(download), kReservedPath));
 }
 
+// The name the download is to be saved under, before it is made safe.
+const char* givenName(WebKitDownload* download, const char* suggested) {
+  WebKitWebView* view = webkit_download_get_web_view(download);
+  const auto* name =
+      view != nullptr
+          ? static_cast<const char*>(g_object_get_data(G_OBJECT(view), kViewDownloadName))
+          : nullptr;
+  if (name != nullptr) return name;
+  return suggested != nullptr ? suggested : "";
+}
+
 }  // namespace
+
+void nameDownloadsOf(WebKitWebView* view, const std::string& name) {
+  g_object_set_data_full(G_OBJECT(view), kViewDownloadName, g_strdup(name.c_str()), g_free);
+}
 
 std::string downloadFolder() {
   const char* xdg = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
@@ -124,8 +141,8 @@ gboolean Downloads::onDecideDestination(WebKitDownload* download, gchar* suggest
   WebKitURIResponse* response = webkit_download_get_response(download);
   const char* mediaType =
       response != nullptr ? webkit_uri_response_get_mime_type(response) : nullptr;
-  const auto name =
-      withExtensionFor(safeDownloadName(suggested ? suggested : ""), mediaType ? mediaType : "");
+  const auto name = withExtensionFor(safeDownloadName(givenName(download, suggested)),
+                                     mediaType ? mediaType : "");
   const auto folder = downloadFolder();
   std::string path;
   int error = 0;

@@ -50,6 +50,11 @@ class Downloads {
   std::vector<std::string> saved_;
 };
 
+// Every download that starts in `view` is saved under `name` (still made
+// safe and numbered) instead of the name its page suggests: a print window's
+// viewer knows its document only as "document.pdf".
+void nameDownloadsOf(WebKitWebView* view, const std::string& name);
+
 // The folder downloads go to: the desktop's XDG download folder, or else
 // ~/Descargas when it exists, or else ~/Downloads; created when missing.
 std::string downloadFolder();

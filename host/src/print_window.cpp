@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "download_name.h"
+#include "downloads.h"
+#include "embedded_scripts.h"
 #include "link_filter.h"
 #include "link_opener.h"
 #include "window_icon.h"
@@ -19,6 +22,22 @@ constexpr int kIconSize = 32;
 bool isViewerLoad(const char* url) {
   return isOwnBlob(url) || g_str_has_prefix(url, "webkit-pdfjs-viewer:") ||
          g_str_has_prefix(url, "about:");
+}
+
+// The file the viewer's own save button (or Ctrl+S) hands out: the document
+// as a blob of the viewer's origin, opened with a download link.
+bool isViewerFile(const char* url) { return g_str_has_prefix(url, "blob:webkit-pdfjs-viewer:"); }
+
+void addViewerScript(WebKitWebView* view) {
+  WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
+  // Print windows share this manager with the app's view; only the viewer's
+  // own frames ever match.
+  const char* viewerFrames[] = {"webkit-pdfjs-viewer://*/*", nullptr};
+  WebKitUserScript* script =
+      webkit_user_script_new(ventola_script_print_viewer, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, viewerFrames, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
 }
 
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
@@ -38,6 +57,12 @@ gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
   const char* url = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   if (url == nullptr) return FALSE;
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && isViewerLoad(url)) return FALSE;
+  // Saved like every download of the app: the download folder, a free name,
+  // and the notice on the app's page. Ignored, the button would do nothing.
+  if (isViewerFile(url)) {
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
   // A link in the document (the legal texts) opens in the browser when clicked;
   // this window never shows another page.
   if (webkit_navigation_action_is_user_gesture(action) && isAllowedLink(url))
@@ -94,7 +119,9 @@ gboolean onViewClose(WebKitWebView* view, gpointer) {
 PrintWindows::PrintWindows(WebKitWebView* view, GtkWindow* parent)
     : parent_(parent),
       create_(view, "create", G_CALLBACK(&PrintWindows::onCreate), this),
-      parentDestroyed_(parent, "destroy", G_CALLBACK(&PrintWindows::onParentDestroyed), this) {}
+      parentDestroyed_(parent, "destroy", G_CALLBACK(&PrintWindows::onParentDestroyed), this) {
+  addViewerScript(view);
+}
 
 PrintWindows::~PrintWindows() {
   create_.reset();
@@ -129,6 +156,7 @@ GtkWidget* PrintWindows::onCreate(WebKitWebView* view, WebKitNavigationAction* a
   if (url == nullptr || !isOwnBlob(url)) return nullptr;
   // Related to the app's view, so it shares the process that owns the blob.
   GtkWidget* printView = webkit_web_view_new_with_related_view(view);
+  nameDownloadsOf(WEBKIT_WEB_VIEW(printView), printedDocumentName(url));
   g_signal_connect(printView, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   g_signal_connect(printView, "close", G_CALLBACK(onViewClose), nullptr);
   g_signal_connect(printView, "print", G_CALLBACK(onPrint), nullptr);

@@ -12,8 +12,9 @@ namespace ventola {
 // "Imprimir": the page opens its own PDF (a blob: URL) in a new window. Each
 // one becomes a window of its own, where WebKit's PDF viewer shows the
 // document and, because the document asks to print on opening, brings up the
-// system print dialog. Any other window the page asks for is refused, and
-// nothing shown here is ever saved to disk. A print dialog holds only its own
+// system print dialog. Any other window the page asks for is refused. The
+// viewer's own save button saves like every download of the app; nothing
+// else shown here is ever saved to disk. A print dialog holds only its own
 // window: the app stays usable, and closing the app closes them all.
 class PrintWindows {
  public:

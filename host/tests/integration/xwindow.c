@@ -14,6 +14,7 @@
 //   xwindow wheel <id> up|down
 //   xwindow ctrl-wheel <id> up|down
 //   xwindow click <id>              primary button in the middle of the window
+//   xwindow click-at <id> <x> <y>   primary button there, in window pixels
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -26,7 +27,7 @@
 static int usage(void) {
   fprintf(stderr,
           "usage: xwindow find|size|resize|icon|icon-sizes|class|colours|close|key|ctrl-key|wheel|"
-          "ctrl-wheel|click|pixel ...\n");
+          "ctrl-wheel|click|click-at|pixel ...\n");
   return 2;
 }
 
@@ -147,15 +148,19 @@ static int colours(Display* display, Window window) {
   return 0;
 }
 
-static void focusAndPoint(Display* display, Window window) {
+static void focusAndPointAt(Display* display, Window window, int x, int y) {
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, window, &attributes);
   // Warped rather than faked through XTest: the web view drops a wheel turn
   // that arrives before it has seen the pointer inside it.
-  XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+  XWarpPointer(display, None, window, 0, 0, 0, 0, x, y);
   XSync(display, False);
   usleep(200 * 1000);
+}
+
+static void focusAndPoint(Display* display, Window window) {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, window, &attributes);
+  focusAndPointAt(display, window, attributes.width / 2, attributes.height / 2);
 }
 
 // Each event is flushed and given a moment, as a hand on the keyboard would:
@@ -241,8 +246,11 @@ int main(int argc, char** argv) {
       if (!image) return 1;
       printf("%06lx\n", XGetPixel(image, 0, 0) & 0xffffffUL);
       XDestroyImage(image);
-    } else if (strcmp(command, "click") == 0) {
-      focusAndPoint(display, window);
+    } else if (strcmp(command, "click") == 0 || (strcmp(command, "click-at") == 0 && argc == 5)) {
+      if (argc == 5)
+        focusAndPointAt(display, window, atoi(argv[3]), atoi(argv[4]));
+      else
+        focusAndPoint(display, window);
       XTestFakeButtonEvent(display, 1, True, CurrentTime);
       settle(display);
       XTestFakeButtonEvent(display, 1, False, CurrentTime);

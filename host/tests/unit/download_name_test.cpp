@@ -127,3 +127,31 @@ TEST(save_failure_reason, names_the_cause) {
 }
 
 }  // namespace
+
+namespace {
+
+// The viewer in a print window saves under the name the page put after "#".
+TEST(printed_document_name, the_pages_name_or_a_spanish_default) {
+  using ventola::printedDocumentName;
+  const std::pair<std::string, std::string> cases[] = {
+      {"blob:ventola://app/1f0c-99#recibo-ventola.pdf", "recibo-ventola.pdf"},
+      {"blob:ventola://app/1f0c#Pagar%C3%A9%20de%20%C3%91and%C3%BA.pdf", "Pagaré de Ñandú.pdf"},
+      {"blob:ventola://app/1f0c#100%.pdf", "100%.pdf"},
+      // Nothing named, or nothing usable: the default.
+      {"blob:ventola://app/1f0c", "documento.pdf"},
+      {"blob:ventola://app/1f0c#", "documento.pdf"},
+      {"blob:ventola://app/1f0c#%2F..%2F", "documento.pdf"},
+      {"blob:ventola://app/1f0c#   ", "documento.pdf"},
+      // A viewer instruction is not a name.
+      {"blob:ventola://app/1f0c#page=2", "documento.pdf"},
+      {"blob:ventola://app/1f0c#zoom=200,0,0", "documento.pdf"},
+  };
+  for (const auto& [url, expected] : cases) {
+    EXPECT_EQ(printedDocumentName(url), expected) << url;
+  }
+  // Separators in the fragment are still outside input, cleaned on saving.
+  EXPECT_EQ(ventola::safeDownloadName(printedDocumentName("blob:ventola://app/x#..%2F..%2Fa.pdf")),
+            "a.pdf");
+}
+
+}  // namespace

@@ -74,4 +74,14 @@ describe('entregar with a document', () => {
 		expect(new Uint8Array(await blobs[0].arrayBuffer())).toEqual(pdf);
 		expect(avisos).toEqual([]);
 	});
+
+	it('opens the bytes to print in a window named after the file, saving nothing', async () => {
+		const pdf = new TextEncoder().encode('%PDF-1.4 prueba');
+		await expect(entregar(pdf, 'pagaré #2.pdf', 'imprimir')).resolves.toBe('abierto');
+		// The file name after "#", where a viewer's own save button finds it.
+		expect(ventanas).toEqual(['blob:prueba/1#pagar%C3%A9%20%232.pdf']);
+		expect(new Uint8Array(await blobs[0].arrayBuffer())).toEqual(pdf);
+		expect(enlaces).toEqual([]);
+		expect(avisos).toEqual([]);
+	});
 });

@@ -48,7 +48,7 @@ export async function entregar(
 		});
 		return 'sin-documento';
 	}
-	if (modo === 'imprimir') return abrirParaImprimir(bytes);
+	if (modo === 'imprimir') return abrirParaImprimir(bytes, nombreArchivo);
 	if (modo === 'compartir') {
 		const compartido = await compartir(bytes, nombreArchivo);
 		if (compartido) return compartido;
@@ -64,8 +64,13 @@ function urlTemporal(contenido: Uint8Array | string, tipo = tipoPdf): string {
 	return url;
 }
 
-function abrirParaImprimir(bytes: Uint8Array): ResultadoEntrega {
-	const ventana = window.open(urlTemporal(bytes), '_blank');
+// The name after "#" is what a PDF viewer's own save button offers (pdf.js reads
+// it there; the desktop host too), instead of a random one.
+function abrirParaImprimir(bytes: Uint8Array, nombreArchivo: string): ResultadoEntrega {
+	const ventana = window.open(
+		`${urlTemporal(bytes)}#${encodeURIComponent(nombreArchivo)}`,
+		'_blank'
+	);
 	return ventana ? 'abierto' : 'bloqueado';
 }
 
