@@ -8,6 +8,7 @@
  *   guardarEnLista(clave: ClaveLista, registro: { id: string, … }): ResultadoEscritura
  *   registrosDescartados<T>(clave, registro): T[]   what that save would push out of a full list
  *   borrarDeLista(clave: ClaveLista, id: string): ResultadoEscritura
+ *   reponerEnLista(clave, registro, indice): ResultadoEscritura  "Deshacer" of a delete
  *   leerPerfilEmisor<T>(): T | null
  *   guardarPerfilEmisor(perfil: object): ResultadoEscritura
  *   exportarAlmacen(): string                        the backup file text
@@ -30,6 +31,7 @@ import {
 	leerEmisor,
 	limitesEntrada,
 	listasCompiladas,
+	reponerRegistro,
 	textoEmisor,
 	type CambioLista,
 	type ClaveLista as ClaveListaCore
@@ -92,6 +94,19 @@ function escribirCambio(
 	]);
 	if (resultado === 'hecho') avisarRescate();
 	return resultado;
+}
+
+/**
+ * Puts a deleted record back at `indice` of its list, where it was; a record
+ * already back (a second "Deshacer") is not added twice.
+ */
+export function reponerEnLista(
+	clave: ClaveLista,
+	registro: { id: string },
+	indice: number
+): ResultadoEscritura {
+	const cambio = reponerRegistro(clave, leerTexto(clave), registro, indice);
+	return cambio === null ? 'invalido' : escribirCambio(clave, cambio.texto, cambio.rescate);
 }
 
 /**

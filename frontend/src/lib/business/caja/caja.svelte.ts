@@ -26,7 +26,8 @@ import {
 	guardarEnLista,
 	leerLista,
 	listas,
-	registrosDescartados
+	registrosDescartados,
+	reponerEnLista
 } from '$lib/platform/registros';
 
 export type TipoMovimiento = 'ingreso' | 'gasto';
@@ -93,19 +94,22 @@ export class PantallaCaja {
 
 	/** Removes a movement at once; the notice offers it back. */
 	eliminar(movimiento: Movimiento): void {
+		const indice = leerLista<Movimiento>(listas.movimientos).findIndex(
+			(m) => m.id === movimiento.id
+		);
 		if (!avisarSiNoGuardado(borrarDeLista(listas.movimientos, movimiento.id))) return;
 		this.recargar();
 		avisar({
 			titulo: 'Movimiento eliminado',
 			descripcion: movimiento.concepto,
 			color: 'neutral',
-			acciones: [{ etiqueta: 'Deshacer', accion: () => this.#restaurar(movimiento) }]
+			acciones: [{ etiqueta: 'Deshacer', accion: () => this.#restaurar(movimiento, indice) }]
 		});
 	}
 
-	#restaurar(movimiento: Movimiento): void {
-		if (this.movimientos.some((m) => m.id === movimiento.id)) return;
-		if (avisarSiNoGuardado(guardarEnLista(listas.movimientos, movimiento))) this.recargar();
+	#restaurar(movimiento: Movimiento, indice: number): void {
+		const repuesto = reponerEnLista(listas.movimientos, movimiento, Math.max(0, indice));
+		if (avisarSiNoGuardado(repuesto)) this.recargar();
 	}
 
 	exportarPdf(): void {

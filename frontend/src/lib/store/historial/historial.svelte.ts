@@ -6,7 +6,6 @@
 import { clavesRespaldo, cargarLista, limitesEntrada, tasas } from '$lib/core';
 import {
 	pdfHistorial,
-	reponerRegistro,
 	resumenRespaldo,
 	seccionesHistorial,
 	type CambioRespaldo,
@@ -15,15 +14,15 @@ import {
 } from '$lib/core/historial';
 import { abrirRegistro } from '$lib/frame/abrirRegistro';
 import { avisar, type DatosAviso } from '$lib/frame/avisos';
-import {
-	escribir,
-	leerTexto,
-	type ClaveAlmacen,
-	type ResultadoEscritura
-} from '$lib/platform/almacen';
+import { leerTexto, type ClaveAlmacen, type ResultadoEscritura } from '$lib/platform/almacen';
 import { avisarSiNoGuardado, avisoFalloGuardado } from '$lib/platform/avisoGuardado';
 import { entregar } from '$lib/platform/entrega';
-import { borrarDeLista, importarAlmacen, type ClaveLista } from '$lib/platform/registros';
+import {
+	borrarDeLista,
+	importarAlmacen,
+	reponerEnLista,
+	type ClaveLista
+} from '$lib/platform/registros';
 import { descargarRespaldo } from '$lib/platform/respaldo';
 
 type Registro = Record<string, unknown>;
@@ -92,9 +91,39 @@ function avisoRestauracionFallida(resultado: ResultadoEscritura): DatosAviso {
 	}
 }
 
+/** Entries drawn in the first frame: more than a screenful, few enough to paint at once. */
+export const primerLote = 40;
+/** Entries added per frame after it, until every entry is drawn. */
+export const lote = 200;
+
+/**
+ * The sections with only their first `cupo` entries, in screen order; a section
+ * none of whose entries fits yet is left out.
+ */
+export function recortar(secciones: SeccionHistorial[], cupo: number): SeccionHistorial[] {
+	const visibles: SeccionHistorial[] = [];
+	let quedan = cupo;
+	for (const seccion of secciones) {
+		if (quedan <= 0) break;
+		const entradas =
+			seccion.entradas.length <= quedan ? seccion.entradas : seccion.entradas.slice(0, quedan);
+		quedan -= entradas.length;
+		visibles.push(entradas === seccion.entradas ? seccion : { ...seccion, entradas });
+	}
+	return visibles;
+}
+
 export class PantallaHistorial {
 	secciones = $state.raw<SeccionHistorial[]>([]);
 	restauracion = $state.raw<RestauracionPendiente | null>(null);
+	/**
+	 * How many entries are drawn. A long history opens with its first entries
+	 * and draws the rest a batch per frame, so the screen never waits on the
+	 * last of 1,200 rows to appear.
+	 */
+	cupo = $state(primerLote);
+	readonly visibles = $derived(recortar(this.secciones, this.cupo));
+	readonly total = $derived(this.secciones.reduce((n, s) => n + s.entradas.length, 0));
 
 	constructor() {
 		this.recargar();
@@ -102,6 +131,13 @@ export class PantallaHistorial {
 
 	recargar(): void {
 		this.secciones = seccionesHistorial(almacenActual());
+	}
+
+	/** One more batch of entries; false once every entry is drawn. */
+	dibujarMas(): boolean {
+		if (this.cupo >= this.total) return false;
+		this.cupo += lote;
+		return this.cupo < this.total;
 	}
 
 	/** The entry's document again, with the legal rates in force now. */
@@ -148,19 +184,8 @@ export class PantallaHistorial {
 	}
 
 	#reponer(clave: string, registro: Registro, indice: number): void {
-		const almacenado = leerTexto(clave as ClaveAlmacen);
-		// Undone already (a second press, or put back elsewhere): nothing to do.
-		if (cargarLista<Registro>(almacenado).some((r) => r.id === registro.id)) return;
-		const cambio = reponerRegistro(clave, almacenado, registro, indice);
-		if (cambio === null || cambio.rescate !== null) {
-			avisar({
-				titulo: 'No se pudo deshacer',
-				descripcion: 'La lista guardada cambió y no se puede volver a poner el registro.',
-				color: 'error'
-			});
-			return;
-		}
-		if (avisarSiNoGuardado(escribir(clave as ClaveAlmacen, cambio.texto))) this.recargar();
+		const repuesto = reponerEnLista(clave as ClaveLista, registro as { id: string }, indice);
+		if (avisarSiNoGuardado(repuesto)) this.recargar();
 	}
 
 	respaldar(): void {

@@ -12,7 +12,7 @@ import {
 	desinstalar,
 	instalar
 } from '$lib/platform/almacenPrueba';
-import { PantallaHistorial } from './historial.svelte';
+import { PantallaHistorial, recortar } from './historial.svelte';
 
 vi.mock('$lib/frame/avisos', () => ({ avisar: vi.fn() }));
 vi.mock('$lib/frame/abrirRegistro', () => ({ abrirRegistro: vi.fn(async () => {}) }));
@@ -201,5 +201,39 @@ describe('restore', () => {
 		expect(leer).not.toHaveBeenCalled();
 		expect(avisos().map((a) => a.titulo)).toEqual(['Archivo demasiado grande']);
 		expect(h.restauracion).toBeNull();
+	});
+});
+
+describe('a long history is drawn a batch at a time', () => {
+	const muchos = (n: number, letra: string) =>
+		Array.from({ length: n }, (_, i) => recibo(`${letra}${i}`, `${letra}${i}`));
+
+	it('cuts the sections in screen order and leaves out those not reached', () => {
+		conAlmacen(new AlmacenEnMemoria(), {
+			'ventola:proformas': [],
+			'ventola:recibos': muchos(3, 'r'),
+			'ventola:cobros': [{ id: 'c0', deudor: 'Dora', concepto: 'x', monto: 5 }]
+		});
+		const h = new PantallaHistorial();
+		const vistas = (cupo: number) =>
+			recortar(h.secciones, cupo).map((s) => [s.clave, s.entradas.map((e) => e.id)]);
+		expect(vistas(0)).toEqual([]);
+		expect(vistas(2)).toEqual([['ventola:recibos', ['r0', 'r1']]]);
+		expect(vistas(4)).toEqual([
+			['ventola:recibos', ['r0', 'r1', 'r2']],
+			['ventola:cobros', ['c0']]
+		]);
+		expect(recortar(h.secciones, 99)).toEqual(h.secciones);
+	});
+
+	it('reaches every entry, then stops asking for frames', () => {
+		conAlmacen(new AlmacenEnMemoria(), { 'ventola:recibos': muchos(100, 'r') });
+		const h = new PantallaHistorial();
+		expect(h.visibles[0].entradas.length).toBeLessThan(100);
+		let marcos = 0;
+		while (h.dibujarMas()) marcos++;
+		expect(marcos).toBeLessThan(5);
+		expect(h.visibles).toEqual(h.secciones);
+		expect(h.dibujarMas()).toBe(false);
 	});
 });
