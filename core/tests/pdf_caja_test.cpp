@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,17 +151,57 @@ TEST(pdf_caja_test, totals_stay_under_the_last_row_while_they_end_above_the_foot
 }
 
 TEST(pdf_caja_test, concept_shows_its_first_60_characters_on_one_line) {
+  // Narrow letters, so the first 60 fit the column whole.
   const std::string ochenta =
-      "Ñandú compra de insumos para la panadería y pago al proveedor de harinas finas!!";
+      "Ñil fil lit ili jil tíl fiíl ilit jifl lilt tilj i.l, il1 fil lit ili jil tíl fi";
   const std::vector<Movimiento> mes{{"gasto", "2026-03-01", ochenta, 5},
                                     {"gasto", "2026-03-01", "Primera\nsegunda", 5}};
   const Dibujo d = dibujar(mes);
-  const auto* t = d.buscar("Ñandú");
+  const auto* t = d.buscar("Ñil");
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->cadena, "Ñandú compra de insumos para la panadería y pago al proveedo");
+  EXPECT_EQ(t->cadena, "Ñil fil lit ili jil tíl fiíl ilit jifl lilt tilj i.l, il1 fi");
   const auto* dos = d.buscar("Primera");
   ASSERT_NE(dos, nullptr);
   EXPECT_EQ(dos->cadena, "Primera segunda");
+}
+
+TEST(pdf_caja_test, a_wide_concept_is_cut_short_of_the_amount_columns) {
+  const std::string ochenta =
+      "Ñandú compra de insumos para la panadería y pago al proveedor de harinas finas!!";
+  const struct {
+    const char* caso;
+    std::string tipo, concepto;
+    double monto;
+  } casos[] = {
+      {"income, ordinary amount", "ingreso", ochenta, 1250.5},
+      {"expense", "gasto", ochenta, 5},
+      {"capitals", "ingreso", std::string(60, 'W'), 12},
+      {"line breaks", "ingreso", "Venta\n" + std::string(70, 'M'), 3},
+      {"income wider than its column", "ingreso", ochenta, 1e20},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Dibujo d = dibujar({{c.tipo, "2026-03-01", c.concepto, c.monto}});
+    const prueba::TextoDibujado* concepto = nullptr;
+    const prueba::TextoDibujado* monto = nullptr;
+    for (const auto& t : d.textos) {
+      if (t.pagina == 1 && std::abs(t.y - 53.5) < 1e-3 && t.x > 40 && t.x < 47) concepto = &t;
+      if (t.pagina == 1 && std::abs(t.y - 53.5) < 1e-3 && t.cadena.starts_with("$ ")) monto = &t;
+    }
+    ASSERT_NE(concepto, nullptr);
+    ASSERT_NE(monto, nullptr);
+    // Cut, marked so, and from the start of the concept's first 60 characters.
+    ASSERT_TRUE(concepto->cadena.ends_with("…")) << concepto->cadena;
+    std::string visto = concepto->cadena.substr(0, concepto->cadena.size() - 3);
+    std::string original = c.concepto;
+    std::replace(original.begin(), original.end(), '\n', ' ');
+    EXPECT_TRUE(original.starts_with(visto)) << concepto->cadena;
+    EXPECT_GT(visto.size(), 10u);
+    // It ends before the "Ingreso" column, and on an income row before its amount.
+    EXPECT_LE(finDerecho(*concepto), 124 + 1e-6);
+    EXPECT_LT(finDerecho(*concepto), monto->x - 2);
+    EXPECT_TRUE(prueba::textosFueraDeSitio(d).empty());
+  }
 }
 
 TEST(pdf_caja_test, negative_balance_and_empty_filter) {

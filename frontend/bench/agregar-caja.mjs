@@ -40,8 +40,11 @@ try {
 		let anterior = tile();
 		new MutationObserver(() => {
 			const ahora = tile();
-			if (ahora === anterior || tecla === null) return;
+			if (ahora === anterior) return;
+			// Deleting between adds changes the tile too: it is followed, not timed,
+			// so the next add is seen against the total it starts from.
 			anterior = ahora;
+			if (tecla === null) return;
 			pendiente = tecla;
 			tecla = null;
 			actualizado.push(performance.now() - pendiente);

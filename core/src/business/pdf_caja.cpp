@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "ventola/caja.hpp"
@@ -19,19 +20,42 @@ constexpr double kUltimaFila = 276;
 constexpr double kAltoTotales = 26;
 constexpr double kLineaPie = 287;
 constexpr std::size_t kLargoConcepto = 60;  // characters
+constexpr double kXConcepto = 46;
+// The concept column ends here, room for an income of "$ 99999999.99" right
+// of it; a wider income amount pushes the end further left.
+constexpr double kFinConcepto = 124;
+constexpr double kXIngreso = 150;  // income amounts end here
+constexpr double kHueco = 2.5;     // between a cut concept and its income amount
 
 // One line per row: the first characters of the concept, line breaks and
 // other control characters as spaces so a row never spills into the next.
-std::string conceptoFila(std::string_view concepto) {
+// A concept wider than its room is cut short with "…", so it never runs into
+// the amounts.
+std::string conceptoFila(const pdf::Document& doc, std::string_view concepto, double fin) {
   if (concepto.empty()) return "—";
+  const double espacio = fin - kXConcepto;
   std::string out;
+  std::string letra;
+  // How much of `out` last fitted with the ellipsis after it.
+  std::size_t corte = 0;
+  double ancho = 0;
+  const double elipsis = doc.textWidth("…");
   std::size_t caracteres = 0;
   for (std::size_t i = 0; i < concepto.size() && caracteres < kLargoConcepto; ++caracteres) {
     const CaracterUtf8 c = leerUtf8(concepto, i);
     i += c.largo;
-    escribirUtf8(out, c.punto < 0x20 || c.punto == 0x7F ? U' ' : c.punto);
+    letra.clear();
+    escribirUtf8(letra, c.punto < 0x20 || c.punto == 0x7F ? U' ' : c.punto);
+    // Helvetica has no kerning here: widths add up letter by letter.
+    ancho += doc.textWidth(letra);
+    if (ancho + elipsis <= espacio) corte = out.size() + letra.size();
+    out += letra;
   }
-  return out;
+  if (ancho <= espacio) return out;
+  out.resize(corte);
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  // An amount so wide that not even "…" fits leaves the concept out.
+  return elipsis <= espacio ? out + "…" : std::string{};
 }
 
 }  // namespace
@@ -50,7 +74,7 @@ std::vector<std::uint8_t> pdfCaja(std::span<const Movimiento> movimientos, std::
   doc.fontSizeSet(9);
   doc.textColorSet(colores::blanco);
   doc.textWrite("Fecha", 16, 46.5);
-  doc.textWrite("Concepto", 46, 46.5);
+  doc.textWrite("Concepto", kXConcepto, 46.5);
   doc.textWrite("Ingreso", 150, 46.5, Align::right);
   doc.textWrite("Gasto", 194, 46.5, Align::right);
 
@@ -66,8 +90,12 @@ std::vector<std::uint8_t> pdfCaja(std::span<const Movimiento> movimientos, std::
     }
     if (i % 2 == 1) doc.rectFill(kMargen, y, kAncho, kAltoFila);
     doc.textWrite(m.fecha, 16, y + 4.5);
-    doc.textWrite(conceptoFila(m.concepto), 46, y + 4.5);
-    doc.textWrite(textoDinero(m.monto), m.tipo == "ingreso" ? 150 : 194, y + 4.5, Align::right);
+    const std::string monto = textoDinero(m.monto);
+    double fin = kFinConcepto;
+    if (m.tipo == "ingreso") fin = std::min(fin, kXIngreso - doc.textWidth(monto) - kHueco);
+    const std::string concepto = conceptoFila(doc, m.concepto, fin);
+    if (!concepto.empty()) doc.textWrite(concepto, kXConcepto, y + 4.5);
+    doc.textWrite(monto, m.tipo == "ingreso" ? kXIngreso : 194, y + 4.5, Align::right);
     y += kAltoFila;
   }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "pdf_cartas.hpp"
 #include "ventola/carta.hpp"
 #include "ventola/firma.hpp"
 #include "ventola/redaccion.hpp"
@@ -8,32 +9,11 @@ namespace ventola {
 
 namespace {
 
-using pdf::Align;
+using namespace cartas;
 
-constexpr double kMargen = 14;  // mm
-constexpr double kAncho = 182;  // mm, from x = 14 to x = 196
-// Nothing is written below this: the page footer sits at 287.
-constexpr double kLimite = 280;
-constexpr double kPasoLinea = 6;  // per wrapped line of the 11 pt paragraphs
 // From the end of the paragraphs to under the cédula: 18 to "Atentamente,",
 // 26 to the rule, 10 to the cédula and its descent.
 constexpr double kAltoCierre = 18 + 26 + 11;
-constexpr double kPasoNombre = 5;  // between the lines under the rule
-
-// "{ciudad}, {fecha}" right-aligned at (196, 24), wrapped when a long city
-// would run off the left edge. Returns the baseline of its last line.
-double lugarYFecha(pdf::Document& doc, const std::string& texto) {
-  double y = 24 - kPasoNombre;
-  for (const auto& linea : doc.textSplit(texto, kAncho)) {
-    y += kPasoNombre;
-    if (y > kLimite) {
-      doc.pageAdd();
-      y = 20;
-    }
-    doc.textWrite(linea, 196, y, Align::right);
-  }
-  return y < 24 ? 24 : y;
-}
 
 }  // namespace
 
@@ -41,14 +21,7 @@ std::vector<std::uint8_t> pdfCarta(const Carta& c, ModoEntrega modo, const pdf::
   pdf::Document doc(opciones);
   const TextosCarta t = textosCarta(c);
 
-  doc.textColorSet(colores::negro);
-  doc.fontSizeSet(10);
-  double y = lugarYFecha(doc, t.lugarFecha);
-
-  doc.fontSet(pdf::Font::helveticaBold);
-  doc.fontSizeSet(13);
-  doc.textWrite(t.titulo, 105, y + 16, Align::center);
-  doc.fontSet(pdf::Font::helvetica);
+  double y = encabezadoCarta(doc, t.lugarFecha, t.titulo, colores::negro);
 
   doc.fontSizeSet(11);
   y += 32;
@@ -61,10 +34,7 @@ std::vector<std::uint8_t> pdfCarta(const Carta& c, ModoEntrega modo, const pdf::
   linea(t.empresa, 6);
   linea("Presente.-", 12);
 
-  for (const auto& parrafo : t.parrafos) {
-    y = lineasEnPaginas(doc, doc.textSplit(parrafo, kAncho), kMargen, y, kPasoLinea, kLimite);
-    y += 5;
-  }
+  y = parrafosCarta(doc, t.parrafos, y);
 
   // The closing, the signature and the name under it stay together, whole;
   // a name too long for one line wraps under the rule.
