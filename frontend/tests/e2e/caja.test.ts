@@ -158,7 +158,7 @@ test('the month exported as PDF and CSV reads back whole', async ({ page }) => {
 		{ tipo: 'gasto', fecha: '2026-03-05', concepto: 'Harina, "la buena"', monto: 30.05, id: 'a' },
 		{ tipo: 'ingreso', fecha: '2026-03-20', concepto: 'Venta\nmayorista', monto: 100.1, id: 'b' },
 		{ tipo: 'gasto', fecha: '2026-04-01', concepto: 'Abril', monto: 5, id: 'c' },
-		{ tipo: 'gasto', fecha: '2026-03-05', concepto: 'x'.repeat(80), monto: 12.5, id: 'd' }
+		{ tipo: 'gasto', fecha: '2026-03-05', concepto: 'l'.repeat(80), monto: 12.5, id: 'd' }
 	];
 	await abrirCaja(page, movimientos);
 	await mes(page).fill('2026-03');
@@ -172,8 +172,8 @@ test('the month exported as PDF and CSV reads back whole', async ({ page }) => {
 	expect(texto).toContain('Caja: ingresos y gastos');
 	expect(texto).toContain('Periodo: Marzo 2026');
 	expect(texto).toContain('Harina, "la buena"');
-	expect(texto).toContain('x'.repeat(60));
-	expect(texto).not.toContain('x'.repeat(61));
+	expect(texto).toContain('l'.repeat(60));
+	expect(texto).not.toContain('l'.repeat(61));
 	expect(texto).not.toContain('Abril');
 	expect(texto).toMatch(/BALANCE \$ 57\.55/);
 
@@ -189,7 +189,7 @@ test('the month exported as PDF and CSV reads back whole', async ({ page }) => {
 		['Fecha', 'Tipo', 'Concepto', 'Monto'],
 		['2026-03-20', 'ingreso', 'Venta\nmayorista', '100.1'],
 		['2026-03-05', 'gasto', 'Harina, "la buena"', '30.05'],
-		['2026-03-05', 'gasto', 'x'.repeat(80), '12.5']
+		['2026-03-05', 'gasto', 'l'.repeat(80), '12.5']
 	]);
 
 	// An empty month exports nothing.
