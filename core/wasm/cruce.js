@@ -31,7 +31,8 @@ function cruceTexto(t) {
 
 /**
  * The members of `objeto` that `nombres` names, in order (a list of names
- * reads a member of a member): "n" and a finite number, "s" and a text, "t"
+ * reads a member of a member): "n" and a number other than NaN (an infinite one too, so a
+ * pay past any amount is refused rather than read as none), "s" and a text, "t"
  * or "f" for yes and no, "x" for anything else (what JSON would give as
  * null or the core reads as nothing), "u" when absent or when reading it
  * throws (a getter, a proxy: an exception must not cross into the module,
@@ -56,7 +57,7 @@ Module["cruceMiembros"] = function (objeto, nombres, maximo) {
       v = undefined;
     }
     if (v === undefined) s += "u\0\0";
-    else if (typeof v === "number") s += isFinite(v) ? "n" + String(v) + "\0\0" : "x\0\0";
+    else if (typeof v === "number") s += Number.isNaN(v) ? "x\0\0" : "n" + String(v) + "\0\0";
     else if (typeof v === "string") s += cruceTexto("s" + v);
     else if (typeof v === "boolean") s += v ? "t\0\0" : "f\0\0";
     else s += "x\0\0";
