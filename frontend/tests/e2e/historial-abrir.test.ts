@@ -460,7 +460,7 @@ test.describe('a pending draft of the tool', () => {
 
 	/** Unsaved work on the proforma screen, left by leaving it. */
 	async function dejarBorrador(page: Page) {
-		await page.goto('/proforma');
+		await abrir(page, '/proforma');
 		await cliente(page).fill('Cliente a medias');
 		await expect
 			.poll(() => page.evaluate(() => localStorage.getItem('ventola:borrador:proforma')))
