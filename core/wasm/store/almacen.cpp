@@ -31,14 +31,6 @@ val cargarLista(val almacenado) {
                    arregloVacio);
 }
 
-val cambioAJs(const std::optional<ventola::CambioLista>& cambio) {
-  if (!cambio) return val::null();
-  val salida = val::object();
-  salida.set("texto", cambio->texto);
-  salida.set("rescate", textoONulo(cambio->rescate));
-  return salida;
-}
-
 val guardarRegistro(val clave, val almacenado, val registro) {
   return protegido(
       [&] {

@@ -19,4 +19,13 @@ inline Almacen almacenDesdeJs(const val& almacen) {
   return contenido;
 }
 
+/// A list change as the page writes it: {texto, rescate}, or null for nothing to write.
+inline val cambioAJs(const std::optional<CambioLista>& cambio) {
+  if (!cambio) return val::null();
+  val salida = val::object();
+  salida.set("texto", cambio->texto);
+  salida.set("rescate", textoONulo(cambio->rescate));
+  return salida;
+}
+
 }  // namespace ventola::wasm

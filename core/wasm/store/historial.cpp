@@ -80,14 +80,6 @@ val pdfHistorial(val clave, val registro, val tabla, val modo) {
       nulo);
 }
 
-val cambioAJs(const std::optional<ventola::CambioLista>& cambio) {
-  if (!cambio) return val::null();
-  val salida = val::object();
-  salida.set("texto", cambio->texto);
-  salida.set("rescate", textoONulo(cambio->rescate));
-  return salida;
-}
-
 // A position as the screen counts it: anything but a number reads as the
 // front, a fraction as the place before it, past the end as the end.
 std::size_t indiceDe(const val& indice) {
