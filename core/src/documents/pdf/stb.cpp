@@ -112,6 +112,23 @@ bool cabe(std::string_view bytes) {
   return !bytes.empty() && bytes.size() < static_cast<std::size_t>(INT32_MAX);
 }
 
+// stb grows its IDAT buffer to a chunk's declared length before it finds the
+// bytes missing, so a forged length asks for gigabytes. A chunk that claims
+// more than the file holds makes the image unreadable anyway: refuse it first.
+bool trozosCaben(std::string_view b) {
+  std::size_t i = 8;
+  while (i + 8 <= b.size()) {
+    const auto byte = [&](std::size_t k) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(b[k]));
+    };
+    const std::uint32_t largo = byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3);
+    if (largo > b.size() - i - 8) return false;
+    if (b.substr(i + 4, 4) == "IEND") return true;
+    i += 12 + largo;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> comprimir(std::string_view datos) {
@@ -153,7 +170,7 @@ std::optional<ImageSize> stbTamanoPng(std::string_view bytes) {
 }
 
 std::optional<Pixeles> stbDecodificarPng(std::string_view bytes) {
-  if (!cabe(bytes)) return std::nullopt;
+  if (!cabe(bytes) || !trozosCaben(bytes)) return std::nullopt;
   const auto* p = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int largo = static_cast<int>(bytes.size());
   int ancho = 0, alto = 0, canales = 0;
