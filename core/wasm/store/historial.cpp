@@ -40,6 +40,12 @@ Json entradaJson(const ventola::EntradaHistorial& e) {
   return j;
 }
 
+val clavesHistorial() {
+  Json claves = Json::array();
+  for (const auto& tipo : ventola::tiposHistorial()) claves.push_back(std::string(tipo.clave));
+  return aJs(claves);
+}
+
 val seccionesHistorial(val almacen, val tabla) {
   return protegido(
       [&] {
@@ -122,6 +128,7 @@ val resumenRespaldo(val textoRespaldo, val almacen) {
 
 EMSCRIPTEN_BINDINGS(historial) {
   using emscripten::function;
+  function("clavesHistorial", &clavesHistorial);
   function("seccionesHistorial", &seccionesHistorial);
   function("pdfHistorial", &pdfHistorial);
   function("reponerRegistro", &reponerRegistro);

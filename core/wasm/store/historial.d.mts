@@ -37,6 +37,8 @@ export interface CambioRespaldo {
 export type ModoHistorial = "descargar" | "compartir" | "imprimir";
 
 export interface ModuloHistorial {
+  /** The list keys of the twelve kinds, in the history's order. */
+  clavesHistorial(): string[];
   seccionesHistorial(
     almacen: Record<string, string | null>,
     tabla?: Partial<TasasLegales>,

@@ -11,6 +11,14 @@ import { core } from './modulo';
 
 export type { CambioRespaldo, EntradaHistorial, SeccionHistorial };
 
+let claves: readonly string[] | undefined;
+
+/** The list keys of the twelve kinds, in the history's order. */
+export function clavesHistorial(): readonly string[] {
+	claves ??= Object.freeze(core().clavesHistorial());
+	return claves;
+}
+
 /**
  * The twelve kinds of saved documents in the history's order, only those with
  * records, from the stored texts by key (an unreadable list counts as empty);

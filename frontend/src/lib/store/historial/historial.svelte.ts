@@ -5,6 +5,7 @@
  */
 import { clavesRespaldo, cargarLista, limitesEntrada, tasas } from '$lib/core';
 import {
+	clavesHistorial,
 	pdfHistorial,
 	resumenRespaldo,
 	seccionesHistorial,
@@ -92,7 +93,7 @@ function avisoRestauracionFallida(resultado: ResultadoEscritura): DatosAviso {
 }
 
 /** Entries drawn in the first frame: more than a screenful, few enough to paint at once. */
-export const primerLote = 40;
+export const primerLote = 15;
 /** Entries added per frame after it, until every entry is drawn. */
 export const lote = 200;
 
@@ -122,6 +123,10 @@ export class PantallaHistorial {
 	 * last of 1,200 rows to appear.
 	 */
 	cupo = $state(primerLote);
+	/** Counts the reloads, so the screen knows to draw the rest again. */
+	lecturas = $state(0);
+	/** The stored lists not read yet, in screen order, with their texts. */
+	#porLeer: Record<string, string | null> = {};
 	readonly visibles = $derived(recortar(this.secciones, this.cupo));
 	readonly total = $derived(this.secciones.reduce((n, s) => n + s.entradas.length, 0));
 
@@ -129,12 +134,36 @@ export class PantallaHistorial {
 		this.recargar();
 	}
 
+	/**
+	 * Reads the lists in screen order until a first screenful of entries is
+	 * found; the rest wait for dibujarMas, so a long history is not read whole
+	 * before anything shows. With no entries found every list has been read, so
+	 * an empty screen is a truly empty history.
+	 */
 	recargar(): void {
-		this.secciones = seccionesHistorial(almacenActual());
+		const almacen = almacenActual();
+		const claves = clavesHistorial();
+		const leidas: SeccionHistorial[] = [];
+		let entradas = 0;
+		let i = 0;
+		for (; i < claves.length && entradas < primerLote; i++) {
+			for (const s of seccionesHistorial({ [claves[i]]: almacen[claves[i]] })) {
+				leidas.push(s);
+				entradas += s.entradas.length;
+			}
+		}
+		this.#porLeer = Object.fromEntries(claves.slice(i).map((k) => [k, almacen[k]]));
+		this.secciones = leidas;
+		this.lecturas++;
 	}
 
-	/** One more batch of entries; false once every entry is drawn. */
+	/** The lists not read yet, or one more batch of entries; false once all is drawn. */
 	dibujarMas(): boolean {
+		if (Object.keys(this.#porLeer).length > 0) {
+			this.secciones = [...this.secciones, ...seccionesHistorial(this.#porLeer)];
+			this.#porLeer = {};
+			return true;
+		}
 		if (this.cupo >= this.total) return false;
 		this.cupo += lote;
 		return this.cupo < this.total;

@@ -226,6 +226,22 @@ describe('a long history is drawn a batch at a time', () => {
 		expect(recortar(h.secciones, 99)).toEqual(h.secciones);
 	});
 
+	it('reads the lists past a first screenful only after the first draw, and never shows an empty screen early', () => {
+		const cobro = { id: 'c0', deudor: 'Dora', concepto: 'x', monto: 5 };
+		conAlmacen(new AlmacenEnMemoria(), {
+			'ventola:recibos': muchos(50, 'r'),
+			'ventola:cobros': [cobro]
+		});
+		const h = new PantallaHistorial();
+		expect(h.secciones.map((s) => s.clave)).toEqual(['ventola:recibos']);
+		h.dibujarMas();
+		expect(h.secciones.map((s) => s.clave)).toEqual(['ventola:recibos', 'ventola:cobros']);
+
+		// Few entries up front: every list is read at once, the last included.
+		conAlmacen(new AlmacenEnMemoria(), { 'ventola:cobros': [cobro] });
+		expect(new PantallaHistorial().secciones.map((s) => s.clave)).toEqual(['ventola:cobros']);
+	});
+
 	it('reaches every entry, then stops asking for frames', () => {
 		conAlmacen(new AlmacenEnMemoria(), { 'ventola:recibos': muchos(100, 'r') });
 		const h = new PantallaHistorial();
