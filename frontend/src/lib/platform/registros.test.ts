@@ -12,6 +12,7 @@ import {
 	leerLista,
 	leerPerfilEmisor,
 	listas,
+	conservarIguales,
 	registrosDescartados
 } from './registros';
 import {
@@ -144,6 +145,9 @@ describe('registrosDescartados: what a save would push out of a full list', () =
 	it('a missing or unreadable list has nothing to push out', () => {
 		expect(registrosDescartados(listas.pagares, { id: 'a' })).toEqual([]);
 		memoria.setItem(listas.pagares, '{roto');
+		expect(registrosDescartados(listas.pagares, { id: 'a' })).toEqual([]);
+		// Plain JSON to the browser, past the core's nesting limit: kept aside on save, nothing dropped.
+		memoria.setItem(listas.pagares, `[{"id":"x","a":${'['.repeat(2000)}${']'.repeat(2000)}}]`);
 		expect(registrosDescartados(listas.pagares, { id: 'a' })).toEqual([]);
 	});
 });
@@ -434,4 +438,24 @@ describe('export then import, over generated stores', () => {
 			);
 		}
 	);
+});
+
+describe('conservarIguales: a list read again keeps the objects that did not change', () => {
+	it('keeps unchanged records, takes changed, new and nested ones as read', () => {
+		const a = { id: 'a', monto: 1 };
+		const b = { id: 'b', monto: 2 };
+		const c = { id: 'c', extra: { x: 1 } };
+		const leidos = [
+			{ id: 'n', monto: 9 },
+			{ id: 'a', monto: 1 },
+			{ id: 'b', monto: 3 },
+			{ id: 'c', extra: { x: 1 } }
+		];
+		const r = conservarIguales([a, b, c], leidos);
+		expect(r).toEqual(leidos);
+		expect(r.map((x, i) => x === [undefined, a, b, c][i])).toEqual([false, true, false, false]);
+		// A member added or taken away is a change too.
+		expect(conservarIguales([a], [{ id: 'a', monto: 1, nota: '' }])[0]).not.toBe(a);
+		expect(conservarIguales([{ id: 'a', monto: 1, nota: '' }], [a])[0]).toBe(a);
+	});
 });

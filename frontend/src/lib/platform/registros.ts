@@ -119,6 +119,7 @@ export function registrosDescartados<T = Record<string, unknown>>(
 	registro: { id: string }
 ): T[] {
 	const almacenado = leerTexto(clave);
+	if (conSitio(clave, almacenado)) return [];
 	const despues = guardarRegistro(clave, almacenado, registro)?.texto ?? null;
 	if (despues === null) return [];
 	const antes = cargarLista<T & { id?: unknown }>(almacenado);
@@ -127,6 +128,23 @@ export function registrosDescartados<T = Record<string, unknown>>(
 	const quedan = antes.filter((_, i) => i !== reemplazado);
 	const conservados = cargarLista(despues).length - 1;
 	return quedan.slice(Math.max(0, conservados)).reverse();
+}
+
+/**
+ * True when the stored list surely has room for one more record, known from a
+ * plain parse of the text: asked before every save, and a full round through
+ * the core for a list of 1,000 movements held up each add. Anything less
+ * plain (a list at its cap, a text that is not an array) goes the long way.
+ */
+function conSitio(clave: ClaveLista, almacenado: string | null): boolean {
+	const tope = listasCompiladas.find((l) => l.clave === clave)?.tope ?? 0;
+	if (almacenado === null) return tope > 0;
+	try {
+		const lista: unknown = JSON.parse(almacenado);
+		return Array.isArray(lista) && lista.length < tope;
+	} catch {
+		return false;
+	}
 }
 
 /** Removes the records with this `id`; an empty id changes nothing. */
@@ -174,4 +192,23 @@ export function importarAlmacen(texto: string): ResultadoEscritura {
 	const escrituras = importarRespaldo(texto, textosDelAlmacen());
 	if (escrituras === null) return 'invalido';
 	return escribirVarios(escrituras as { clave: ClaveAlmacen; texto: string }[]);
+}
+
+/**
+ * A list read again, with every record that did not change kept as the object
+ * the screen already shows: a list of 1,000 then redraws only the rows a save
+ * or a delete touched.
+ */
+export function conservarIguales<T extends { id: string }>(antes: readonly T[], ahora: T[]): T[] {
+	const previos = new Map(antes.map((r) => [r.id, r]));
+	return ahora.map((r) => {
+		const previo = previos.get(r.id);
+		return previo && mismosCampos(previo, r) ? previo : r;
+	});
+}
+
+function mismosCampos(a: object, b: object): boolean {
+	const ka = Object.keys(a);
+	if (ka.length !== Object.keys(b).length) return false;
+	return ka.every((k) => (a as Record<string, unknown>)[k] === (b as Record<string, unknown>)[k]);
 }

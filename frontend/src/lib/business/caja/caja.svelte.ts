@@ -23,6 +23,7 @@ import { descargarArchivo, entregar } from '$lib/platform/entrega';
 import { nuevoIdRegistro } from '$lib/platform/idRegistro';
 import {
 	borrarDeLista,
+	conservarIguales,
 	guardarEnLista,
 	leerLista,
 	listas,
@@ -55,7 +56,10 @@ export class PantallaCaja {
 	}
 
 	recargar(): void {
-		this.movimientos = leerLista<Movimiento>(listas.movimientos);
+		this.movimientos = conservarIguales(
+			this.movimientos,
+			leerLista<Movimiento>(listas.movimientos)
+		);
 	}
 
 	/** Saves the form as a new movement; a full book asks before its oldest goes. */
