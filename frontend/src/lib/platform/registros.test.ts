@@ -455,7 +455,8 @@ describe('conservarIguales: a list read again keeps the objects that did not cha
 		expect(r).toEqual(leidos);
 		expect(r.map((x, i) => x === [undefined, a, b, c][i])).toEqual([false, true, false, false]);
 		// A member added or taken away is a change too.
-		expect(conservarIguales([a], [{ id: 'a', monto: 1, nota: '' }])[0]).not.toBe(a);
-		expect(conservarIguales([{ id: 'a', monto: 1, nota: '' }], [a])[0]).toBe(a);
+		const conNota: { id: string; monto: number; nota?: string } = { id: 'a', monto: 1, nota: '' };
+		expect(conservarIguales<{ id: string }>([a], [conNota])[0]).toBe(conNota);
+		expect(conservarIguales<{ id: string }>([conNota], [{ ...a }])[0]).not.toBe(conNota);
 	});
 });
