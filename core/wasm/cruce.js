@@ -23,6 +23,9 @@ function cruceBienFormado(t) {
   return r + t.slice(desde);
 }
 
+// The pieces go into the module as UTF-8 through this (cruce.hpp).
+const cruceCodificador = new TextEncoder();
+
 // A text piece, its NULs escaped.
 function cruceTexto(t) {
   const bien = cruceBienFormado(t);
