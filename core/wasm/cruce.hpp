@@ -100,9 +100,9 @@ inline Json miembrosEnUnPaso(const val& objeto, std::span<const std::string_view
     }
     lista = listas.emplace(std::pair{nombres.data(), nombres.size()}, aJs(rutas)).first;
   }
-  const val texto = kLeer(objeto, lista->second, kLargoMaximoTexto);
-  if (!texto.isString()) throw EntradaDemasiadoGrande{};
-  Piezas piezas(texto.as<std::string>());
+  auto texto = detail::utf8Js(kLeer(objeto, lista->second, kLargoMaximoTexto));
+  if (!texto) throw EntradaDemasiadoGrande{};
+  Piezas piezas(std::move(*texto));
   Json j = Json::object();
   for (auto nombre : nombres) {
     const std::string pieza = piezas.siguiente();
@@ -155,11 +155,8 @@ class Constructor {
   /// The value, every object and list still open closed; `claves` is a
   /// JavaScript array of the member names.
   emscripten::val construir(const emscripten::val& claves) {
-    static const emscripten::val kConstruir = emscripten::val::module_property("cruceConstruir");
     cerrar();
-    return kConstruir(reinterpret_cast<std::uintptr_t>(programa_.data()),
-                      static_cast<double>(programa_.size()),
-                      reinterpret_cast<std::uintptr_t>(textos_.data()), claves);
+    return detail::construirJs(programa_.data(), programa_.size(), textos_.data(), claves);
   }
 
  private:
@@ -193,10 +190,15 @@ template <class Miembro>
 struct EscritorConstructor {
   static Constructor objeto() { return std::move(Constructor().objeto()); }
   static Constructor lista() { return std::move(Constructor().lista()); }
-  static Constructor texto(std::string_view s) { return std::move(Constructor().texto(s)); }
-  static Constructor numero(double x) { return std::move(Constructor().numero(x)); }
+  // Texts and numbers stay plain values until placed: a piece apiece would
+  // cost allocations on every call. A text must outlive its placing.
+  static std::string_view texto(std::string_view s) { return s; }
+  static double numero(double x) { return x; }
   static void poner(Constructor& o, Miembro m, Constructor&& v) { o.clave(m).valor(std::move(v)); }
+  static void poner(Constructor& o, Miembro m, std::string_view t) { o.clave(m).texto(t); }
+  static void poner(Constructor& o, Miembro m, double x) { o.clave(m).numero(x); }
   static void agregar(Constructor& l, std::size_t, Constructor&& v) { l.valor(std::move(v)); }
+  static void agregar(Constructor& l, std::size_t, std::string_view t) { l.texto(t); }
 };
 
 }  // namespace ventola::wasm

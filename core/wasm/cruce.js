@@ -23,6 +23,9 @@ function cruceBienFormado(t) {
   return r + t.slice(desde);
 }
 
+// The pieces go into the module as UTF-8 through this (cruce.hpp).
+const cruceCodificador = new TextEncoder();
+
 // A text piece, its NULs escaped.
 function cruceTexto(t) {
   const bien = cruceBienFormado(t);
@@ -91,34 +94,59 @@ Module["cruceConstruir"] = function (programa, largo, textos, claves) {
     t += n;
     return r;
   };
+  // The open objects and lists; `arriba` is the innermost, `enLista` says
+  // which kind it is.
   const pila = [];
+  let arriba = undefined;
+  let enLista = false;
   let clave = null;
   let raiz = null;
   const poner = (v) => {
-    const arriba = pila[pila.length - 1];
     if (arriba === undefined) raiz = v;
-    else if (Array.isArray(arriba)) arriba.push(v);
+    else if (enLista) arriba.push(v);
     else arriba[clave] = v;
+  };
+  const abrir = (v, lista) => {
+    poner(v);
+    pila.push(arriba);
+    arriba = v;
+    enLista = lista;
   };
   const p = programa >> 3;
   for (let i = 0; i < largo; ) {
-    const codigo = HEAPF64[p + i++];
-    if (codigo === 0) {
-      const o = {};
-      poner(o);
-      pila.push(o);
-    } else if (codigo === 1) {
-      const a = [];
-      poner(a);
-      pila.push(a);
-    } else if (codigo === 2) pila.pop();
-    else if (codigo === 3) poner(HEAPF64[p + i++]);
-    else if (codigo === 4) poner(leerTexto(HEAPF64[p + i++]));
-    else if (codigo === 5) poner(null);
-    else if (codigo === 6) clave = claves[HEAPF64[p + i++]];
-    else if (codigo === 7) clave = HEAPF64[p + i++];
-    else if (codigo === 8) poner(true);
-    else if (codigo === 9) poner(false);
+    switch (HEAPF64[p + i++]) {
+      case 0:
+        abrir({}, false);
+        break;
+      case 1:
+        abrir([], true);
+        break;
+      case 2:
+        arriba = pila.pop();
+        enLista = Array.isArray(arriba);
+        break;
+      case 3:
+        poner(HEAPF64[p + i++]);
+        break;
+      case 4:
+        poner(leerTexto(HEAPF64[p + i++]));
+        break;
+      case 5:
+        poner(null);
+        break;
+      case 6:
+        clave = claves[HEAPF64[p + i++]];
+        break;
+      case 7:
+        clave = HEAPF64[p + i++];
+        break;
+      case 8:
+        poner(true);
+        break;
+      case 9:
+        poner(false);
+        break;
+    }
   }
   return raiz;
 };

@@ -83,6 +83,31 @@ EM_JS(emscripten::EM_VAL, ventola_miembro_js,
         }
       });
 
+// The crossings of cruce.hpp as plain imports: an embind call looks up the
+// types of its arguments on every call, and a text passed as std::string is
+// measured and copied character by character in JavaScript.
+
+// Runs a Constructor's program (cruce.js).
+EM_JS(emscripten::EM_VAL, ventola_cruce_construir,
+      (const double* programa, double largo, const char* textos, emscripten::EM_VAL claves), {
+        return Emval.toHandle(
+            Module["cruceConstruir"](programa, largo, textos, Emval.toValue(claves)));
+      });
+
+// A text's length in UTF-16 units, or -1 for anything but a text.
+EM_JS(double, ventola_largo_texto_js, (emscripten::EM_VAL v), {
+        const t = Emval.toValue(v);
+        return typeof t === "string" ? t.length : -1;
+      });
+
+// Writes a text as UTF-8 at `destino` (room for 3 bytes a unit); the bytes written.
+EM_JS(double, ventola_utf8_js, (emscripten::EM_VAL v, char* destino, double capacidad), {
+        const t = Emval.toValue(v);
+        if (typeof t !== "string") return 0;
+        return cruceCodificador.encodeInto(t, HEAPU8.subarray(destino, destino + capacidad))
+            .written;
+      });
+
 // clang-format on
 
 namespace ventola::wasm::detail {
@@ -95,6 +120,21 @@ val jsonJs(const val& v, double maximo) { return tomar(ventola_json_js(v.as_hand
 
 val miembroJs(const val& objeto, const std::string& nombre) {
   return tomar(ventola_miembro_js(objeto.as_handle(), nombre.c_str()));
+}
+
+val construirJs(const double* programa, std::size_t largo, const char* textos, const val& claves) {
+  return tomar(
+      ventola_cruce_construir(programa, static_cast<double>(largo), textos, claves.as_handle()));
+}
+
+std::optional<std::string> utf8Js(const val& v) {
+  const double largo = ventola_largo_texto_js(v.as_handle());
+  if (largo < 0) return std::nullopt;
+  // A UTF-16 unit takes at most 3 bytes (a pair of them, 4).
+  std::string s(static_cast<std::size_t>(largo) * 3, '\0');
+  s.resize(static_cast<std::size_t>(
+      ventola_utf8_js(v.as_handle(), s.data(), static_cast<double>(s.size()))));
+  return s;
 }
 
 }  // namespace ventola::wasm::detail

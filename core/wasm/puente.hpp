@@ -41,6 +41,10 @@ namespace detail {
 val textoJs(const val& v, double maximo);
 val jsonJs(const val& v, double maximo);
 val miembroJs(const val& objeto, const std::string& nombre);
+val construirJs(const double* programa, std::size_t largo, const char* textos, const val& claves);
+/// A text as UTF-8 (well-formed texts only: a lone surrogate becomes
+/// U+FFFD); nullopt for anything else.
+std::optional<std::string> utf8Js(const val& v);
 }  // namespace detail
 
 /// A JSON value as a JavaScript value, through JSON.parse of JavaScript-exact text.

@@ -36,13 +36,19 @@ std::string fraseMotivo(std::string_view motivo) {
 }
 
 std::string textoActa(const EntradaActa& e) {
-  return "El TRABAJADOR declara haber recibido del EMPLEADOR, a entera satisfacción, los valores "
-         "detallados en la presente acta por concepto de liquidación de haberes por la "
-         "terminación de la relación laboral mediante " +
-         fraseMotivo(e.calculo.motivo) +
-         ". En consecuencia, las partes declaran no tener reclamo alguno pendiente entre sí y se "
-         "otorgan el más amplio y total finiquito. Documento referencial; no reemplaza el Acta "
-         "de Finiquito del Sistema Único de Trabajo (SUT) del Ministerio del Trabajo.";
+  constexpr std::string_view kAntes =
+      "El TRABAJADOR declara haber recibido del EMPLEADOR, a entera satisfacción, los valores "
+      "detallados en la presente acta por concepto de liquidación de haberes por la "
+      "terminación de la relación laboral mediante ";
+  constexpr std::string_view kDespues =
+      ". En consecuencia, las partes declaran no tener reclamo alguno pendiente entre sí y se "
+      "otorgan el más amplio y total finiquito. Documento referencial; no reemplaza el Acta "
+      "de Finiquito del Sistema Único de Trabajo (SUT) del Ministerio del Trabajo.";
+  const std::string motivo = fraseMotivo(e.calculo.motivo);
+  // Written on every keystroke of the form: one allocation, not one per piece.
+  std::string texto;
+  texto.reserve(kAntes.size() + motivo.size() + kDespues.size());
+  return texto.append(kAntes).append(motivo).append(kDespues);
 }
 
 std::string lugarFechaActa(const EntradaActa& e) {

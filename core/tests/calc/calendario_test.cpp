@@ -86,6 +86,7 @@ TEST(calendario_test, holiday_icons_by_name) {
   } casos[] = {
       {"Año Nuevo", "party-popper"},
       {"AÑO NUEVO", "party-popper"},  // lower-cased, accents included
+      {"GOOD FRIDAY", "cross"},       // plain ASCII lowered too
       {"New Year's Day", "party-popper"},
       {"Carnaval", "drama"},
       {"Viernes Santo", "cross"},

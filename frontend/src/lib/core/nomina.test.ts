@@ -170,6 +170,17 @@ describe('the settlement record', () => {
 		expect(v.liquidacion.rubros.length > 0).toBe(conLineas);
 	});
 
+	// A form's texts cross in one piece of UTF-8: every character must come
+	// back as typed, and a lone surrogate as U+FFFD, as everywhere else.
+	it.each([
+		['accents and an emoji', 'Cañar 🎉', 'Cañar 🎉'],
+		['a NUL and the byte after it', 'a\u0000\u0001b', 'a\u0000\u0001b'],
+		['a lone surrogate', 'a\uD800b', 'a\uFFFDb'],
+		['a surrogate pair split by the end', '\uDE00x\uD83D', '\uFFFDx\uFFFD']
+	])('keeps %s in the place line', (_caso, ciudad, esperado) => {
+		expect(vistaActa({ ...acta, ciudad }).lugarFecha).toBe(`${esperado}, 8 de julio de 2026`);
+	});
+
 	it('words a cause from elsewhere as the resignation it is computed as', () => {
 		expect(textoActa({ ...acta, motivo: 'jubilacion' })).toContain('mediante renuncia voluntaria.');
 	});
