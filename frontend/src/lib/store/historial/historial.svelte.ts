@@ -131,22 +131,31 @@ export class PantallaHistorial {
 	readonly total = $derived(this.secciones.reduce((n, s) => n + s.entradas.length, 0));
 
 	constructor() {
-		this.recargar();
+		this.#leer(primerLote);
 	}
 
 	/**
-	 * Reads the lists in screen order until a first screenful of entries is
-	 * found; the rest wait for dibujarMas, so a long history is not read whole
-	 * before anything shows. With no entries found every list has been read, so
-	 * an empty screen is a truly empty history.
+	 * Every list again, after a delete, an undo or a restore: all at once, so
+	 * the sections below a screenful never vanish for a frame and the page keeps
+	 * its scroll position.
 	 */
 	recargar(): void {
+		this.#leer(Infinity);
+	}
+
+	/**
+	 * Reads the lists in screen order until `hasta` entries are found; the rest
+	 * wait for dibujarMas, so opening a long history does not read it whole
+	 * before anything shows. With fewer entries every list has been read, so an
+	 * empty screen is a truly empty history.
+	 */
+	#leer(hasta: number): void {
 		const almacen = almacenActual();
 		const claves = clavesHistorial();
 		const leidas: SeccionHistorial[] = [];
 		let entradas = 0;
 		let i = 0;
-		for (; i < claves.length && entradas < primerLote; i++) {
+		for (; i < claves.length && entradas < hasta; i++) {
 			for (const s of seccionesHistorial({ [claves[i]]: almacen[claves[i]] })) {
 				leidas.push(s);
 				entradas += s.entradas.length;

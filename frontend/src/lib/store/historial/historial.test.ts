@@ -237,6 +237,12 @@ describe('a long history is drawn a batch at a time', () => {
 		h.dibujarMas();
 		expect(h.secciones.map((s) => s.clave)).toEqual(['ventola:recibos', 'ventola:cobros']);
 
+		// A delete reads every list at once: no section below the first screenful
+		// disappears for a frame, so the page keeps its place.
+		h.eliminar(seccion(h), seccion(h).entradas[0]);
+		expect(h.secciones.map((s) => s.clave)).toEqual(['ventola:recibos', 'ventola:cobros']);
+		expect(seccion(h).entradas).toHaveLength(49);
+
 		// Few entries up front: every list is read at once, the last included.
 		conAlmacen(new AlmacenEnMemoria(), { 'ventola:cobros': [cobro] });
 		expect(new PantallaHistorial().secciones.map((s) => s.clave)).toEqual(['ventola:cobros']);
