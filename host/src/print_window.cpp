@@ -5,6 +5,7 @@
 
 #include "download_name.h"
 #include "downloads.h"
+#include "embedded_scripts.h"
 #include "link_filter.h"
 #include "link_opener.h"
 #include "window_icon.h"
@@ -26,6 +27,18 @@ bool isViewerLoad(const char* url) {
 // The file the viewer's own save button (or Ctrl+S) hands out: the document
 // as a blob of the viewer's origin, opened with a download link.
 bool isViewerFile(const char* url) { return g_str_has_prefix(url, "blob:webkit-pdfjs-viewer:"); }
+
+void addViewerScript(WebKitWebView* view) {
+  WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
+  // Print windows share this manager with the app's view; only the viewer's
+  // own frames ever match.
+  const char* viewerFrames[] = {"webkit-pdfjs-viewer://*/*", nullptr};
+  WebKitUserScript* script =
+      webkit_user_script_new(ventola_script_print_viewer, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, viewerFrames, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+}
 
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                         WebKitPolicyDecisionType type, gpointer) {
@@ -106,7 +119,9 @@ gboolean onViewClose(WebKitWebView* view, gpointer) {
 PrintWindows::PrintWindows(WebKitWebView* view, GtkWindow* parent)
     : parent_(parent),
       create_(view, "create", G_CALLBACK(&PrintWindows::onCreate), this),
-      parentDestroyed_(parent, "destroy", G_CALLBACK(&PrintWindows::onParentDestroyed), this) {}
+      parentDestroyed_(parent, "destroy", G_CALLBACK(&PrintWindows::onParentDestroyed), this) {
+  addViewerScript(view);
+}
 
 PrintWindows::~PrintWindows() {
   create_.reset();

@@ -16,4 +16,11 @@ ventola_script_click_watcher:
     .byte 0
     .size ventola_script_click_watcher, . - ventola_script_click_watcher
 
+    .global ventola_script_print_viewer
+    .type ventola_script_print_viewer, @object
+ventola_script_print_viewer:
+    .incbin "print_viewer.js"
+    .byte 0
+    .size ventola_script_print_viewer, . - ventola_script_print_viewer
+
     .section .note.GNU-stack,"",@progbits

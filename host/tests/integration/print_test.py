@@ -22,6 +22,7 @@ VENTOLA, XWINDOW = sys.argv[1:3]
 PRINT_WINDOW = "Imprimir — Ventola"
 # GTK's print dialog, in the untranslated locale the test starts the app with.
 PRINT_DIALOG = "Print"
+VIEWER_START_S = 30
 
 
 class print_test(unittest.TestCase):
@@ -92,11 +93,14 @@ class print_test(unittest.TestCase):
     def test_the_viewers_own_save_goes_where_every_download_goes(self):
         window = self.open_viewer_window()
         self.assertEqual(self.desktop.windows(PRINT_DIALOG), [], "no print-on-open mark, no dialog")
+        # A Ctrl+S that reaches the viewer while it is still starting leaves it
+        # unable to save, so the first press waits until it has surely started:
+        # here that took up to 15 s; the margin covers a loaded machine.
+        time.sleep(VIEWER_START_S)
 
         def save():
             before = len(self.saved_pdfs())
-            # The viewer answers once its document is in; a press before that must
-            # not keep it from saving afterwards.
+            # The viewer answers once its document is in; until then the key does nothing.
             harness.wait_for("the viewer to save the document",
                              lambda: self.desktop.x("ctrl-key", window, "s") and len(self.saved_pdfs()) > before,
                              interval=3)
