@@ -81,13 +81,7 @@ TextoVencimiento textoVencimiento(int noveno) {
 std::span<const Obligacion> obligacionesAnuales() { return kObligaciones; }
 
 std::string_view iconoFeriado(std::string_view nombre) {
-  // Most names are plain ASCII, lowered without decoding each character.
-  const bool ascii = std::all_of(nombre.begin(), nombre.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  std::string minuscula = ascii ? std::string(nombre) : minusculas(nombre);
-  if (ascii) {
-    for (char& c : minuscula) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
+  const std::string minuscula = minusculas(nombre);
   for (const auto& regla : kIconos) {
     for (std::string_view palabra : regla.palabras) {
       if (!palabra.empty() && minuscula.find(palabra) != std::string::npos) return regla.icono;

@@ -68,6 +68,12 @@ std::string minusculas(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    // Most text is plain ASCII: lowered as it stands, without decoding.
+    if (const unsigned char b = static_cast<unsigned char>(utf8[i]); b < 0x80) {
+      out += b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : static_cast<char>(b);
+      ++i;
+      continue;
+    }
     const CaracterUtf8 c = leerUtf8(utf8, i);
     escribirUtf8(out, minuscula(c.punto));
     i += c.largo;
