@@ -1,7 +1,8 @@
 // Any stored text under a record list, the rescue, the profile or the recents:
 // reading never crashes, a save never drops what it cannot carry forward
-// (it is either in the new list or in the rescue), and the rescue always
-// reads back with every entry it held plus the new one.
+// (it is either in the new list or in the rescue), a list written is read and
+// written again to the same text (the page reads it back with JSON.parse), and
+// the rescue always reads back with every entry it held plus the new one.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "ventola/almacen.hpp"
+#include "ventola/json.hpp"
 #include "ventola/recientes.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
@@ -28,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
   if (!guardado || guardado->rescate != leida.rescate) std::abort();
   const Json nueva = ventola::cargarLista(guardado->texto);
   if (nueva.empty() || nueva.front() != Json{{"id", "x"}}) std::abort();
+  if (ventola::escribirJson(nueva) != guardado->texto) std::abort();
   // Every record read comes back but one with the same id, up to the cap.
   const bool reemplaza = std::any_of(leida.registros.begin(), leida.registros.end(),
                                      [](const Json& r) { return r.value("id", Json()) == "x"; });
@@ -36,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
 
   const auto borrado = ventola::eliminarRegistro(almacenado, "x");
   if (borrado.has_value() != leida.legible) std::abort();
+  if (borrado && ventola::escribirJson(ventola::cargarLista(borrado->texto)) != borrado->texto)
+    std::abort();
 
   const Json rescate = ventola::leerRescate(almacenado);
   const Json despues =

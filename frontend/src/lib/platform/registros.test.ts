@@ -1,7 +1,7 @@
 // The store adapter over a Storage double, with the real core module for the rules.
 import fc from 'fast-check';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { iniciarCore, limitesEntrada } from '$lib/core';
+import { cargarLista, iniciarCore, limitesEntrada } from '$lib/core';
 import { avisar } from '$lib/frame/avisos';
 import {
 	borrarDeLista,
@@ -78,6 +78,32 @@ describe('record lists', () => {
 		expect(guardados).toHaveLength(tope);
 		expect(guardados[0]).toBe('nuevo');
 		expect(guardados.at(-1)).toBe('r1'); // r0, the oldest, is gone
+	});
+
+	// A list written from here is read back with JSON.parse, not through the core.
+	it('reads its own writes back exactly as the core reads the same text', () => {
+		const clave = fc.constantFrom<string>('1', '01', 'id', 'monto', '__proto__', '\ud800', 'é');
+		const hostil = fc.oneof(
+			fc.jsonValue({ maxDepth: 2 }),
+			fc.constantFrom(1e21, 0.1 + 0.2, -0, 2 ** 64, -1e-7, 'a\u0000"\\\ud800', '\u2028')
+		);
+		const registro = fc
+			.dictionary(clave, hostil, { maxKeys: 4 })
+			.chain((miembros) => fc.string({ maxLength: 3 }).map((id) => ({ ...miembros, id })));
+		const parse = vi.spyOn(JSON, 'parse');
+		fc.assert(
+			fc.property(fc.array(registro, { minLength: 1, maxLength: 5 }), (registros) => {
+				memoria.clear();
+				for (const r of registros) guardarEnLista(listas.cartas, r);
+				borrarDeLista(listas.cartas, registros[0].id);
+				const almacenado = memoria.getItem(listas.cartas);
+				parse.mockClear();
+				expect(leerLista(listas.cartas)).toEqual(cargarLista(almacenado));
+				expect(parse).toHaveBeenCalledWith(almacenado);
+			}),
+			{ numRuns: 150 }
+		);
+		parse.mockRestore();
 	});
 
 	it('deletes by id; an unknown or empty id leaves the list as it was', () => {

@@ -65,9 +65,20 @@ export const listas: Listas = Object.freeze(
 
 export const claveEmisor = claves.emisor;
 
+/**
+ * The last list text written under each key from here. The core writes a list
+ * of records only, and canonically (read and written again, it is the same
+ * text), so that text reads back through JSON.parse exactly as through the
+ * core, several times faster: a screen reads its list again after every save,
+ * and a full cash book is 100 KB.
+ */
+const escritos = new Map<ClaveAlmacen, string>();
+
 /** The records under `clave`, newest first; [] when missing or unreadable. */
 export function leerLista<T = Record<string, unknown>>(clave: ClaveLista): T[] {
-	return cargarLista<T>(leerTexto(clave));
+	const texto = leerTexto(clave);
+	if (texto !== null && escritos.get(clave) === texto) return JSON.parse(texto) as T[];
+	return cargarLista<T>(texto);
 }
 
 /** Saves `registro` first in its list, replacing the one with the same `id`. */
@@ -75,8 +86,19 @@ export function guardarEnLista<T extends { id: string }>(
 	clave: ClaveLista,
 	registro: T
 ): ResultadoEscritura {
-	const cambio = guardarRegistro(clave, leerTexto(clave), registro);
-	return cambio === null ? 'invalido' : escribirCambio(clave, cambio.texto, cambio.rescate);
+	return escribirLista(clave, guardarRegistro(clave, leerTexto(clave), registro), 'invalido');
+}
+
+/** Writes the core's list text under `clave`, keeping `rescate` (what it replaces unread) aside first. */
+function escribirLista(
+	clave: ClaveLista,
+	cambio: CambioLista | null,
+	sinCambio: ResultadoEscritura
+): ResultadoEscritura {
+	if (cambio === null) return sinCambio;
+	const resultado = escribirCambio(clave, cambio.texto, cambio.rescate);
+	if (resultado === 'hecho') escritos.set(clave, cambio.texto);
+	return resultado;
 }
 
 /** Writes `texto` under `clave`, keeping `rescate` (what it replaces unread) aside first. */
@@ -105,8 +127,11 @@ export function reponerEnLista(
 	registro: { id: string },
 	indice: number
 ): ResultadoEscritura {
-	const cambio = reponerRegistro(clave, leerTexto(clave), registro, indice);
-	return cambio === null ? 'invalido' : escribirCambio(clave, cambio.texto, cambio.rescate);
+	return escribirLista(
+		clave,
+		reponerRegistro(clave, leerTexto(clave), registro, indice),
+		'invalido'
+	);
 }
 
 /**
@@ -149,8 +174,7 @@ function conSitio(clave: ClaveLista, almacenado: string | null): boolean {
 
 /** Removes the records with this `id`; an empty id changes nothing. */
 export function borrarDeLista(clave: ClaveLista, id: string): ResultadoEscritura {
-	const cambio: CambioLista | null = eliminarRegistro(leerTexto(clave), id);
-	return cambio === null ? 'hecho' : escribirCambio(clave, cambio.texto, cambio.rescate);
+	return escribirLista(clave, eliminarRegistro(leerTexto(clave), id), 'hecho');
 }
 
 /** The issuer profile, or null when none is stored (or it is unreadable). */
