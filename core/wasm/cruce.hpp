@@ -100,7 +100,7 @@ inline Json miembrosEnUnPaso(const val& objeto, std::span<const std::string_view
     }
     lista = listas.emplace(std::pair{nombres.data(), nombres.size()}, aJs(rutas)).first;
   }
-  auto texto = detail::utf8Js(kLeer(objeto, lista->second, kLargoMaximoTexto));
+  auto texto = textoOpcional(kLeer(objeto, lista->second, kLargoMaximoTexto));
   if (!texto) throw EntradaDemasiadoGrande{};
   Piezas piezas(std::move(*texto));
   Json j = Json::object();

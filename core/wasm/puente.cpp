@@ -13,32 +13,6 @@
 // The bodies are JavaScript, which clang-format would break ("!==").
 // clang-format off
 
-// A text whose lone surrogates read as U+FFFD (embind would otherwise fold the
-// next character into a bogus pair); false when longer than `maximo`; null
-// when not a text.
-EM_JS(emscripten::EM_VAL, ventola_texto_js,
-      (emscripten::EM_VAL v, double maximo), {
-        const x = Emval.toValue(v);
-        if (typeof x !== "string") return Emval.toHandle(null);
-        if (x.length > maximo) return Emval.toHandle(false);
-        if (typeof x.toWellFormed === "function") return Emval.toHandle(x.toWellFormed());
-        const partes = [];
-        let desde = 0;
-        for (let i = 0; i < x.length; i++) {
-          const c = x.charCodeAt(i);
-          if (c < 0xD800 || c > 0xDFFF) continue;
-          const d = i + 1 < x.length ? x.charCodeAt(i + 1) : 0;
-          if (c <= 0xDBFF && d >= 0xDC00 && d <= 0xDFFF) {
-            i++;
-            continue;
-          }
-          partes.push(x.slice(desde, i), String.fromCharCode(0xFFFD));
-          desde = i + 1;
-        }
-        partes.push(x.slice(desde));
-        return Emval.toHandle(partes.join(""));
-      });
-
 // JSON.stringify's text, with every lone-surrogate escape it writes (it
 // writes no other surrogate escapes) turned into U+FFFD; false when longer
 // than `maximo`; null when it throws (cycles, BigInt, throwing getters) or
@@ -100,7 +74,10 @@ EM_JS(double, ventola_largo_texto_js, (emscripten::EM_VAL v), {
         return typeof t === "string" ? t.length : -1;
       });
 
-// Writes a text as UTF-8 at `destino` (room for 3 bytes a unit); the bytes written.
+// Writes a text as UTF-8 at `destino` (room for 3 bytes a unit); the bytes
+// written. TextEncoder writes a lone surrogate as U+FFFD, where embind's own
+// conversion would fold the next character into a bogus pair, and it is far
+// faster on the long texts of a stored list.
 EM_JS(double, ventola_utf8_js, (emscripten::EM_VAL v, char* destino, double capacidad), {
         const t = Emval.toValue(v);
         if (typeof t !== "string") return 0;
@@ -114,8 +91,6 @@ namespace ventola::wasm::detail {
 
 val tomar(emscripten::EM_VAL handle) { return val::take_ownership(handle); }
 
-val textoJs(const val& v, double maximo) { return tomar(ventola_texto_js(v.as_handle(), maximo)); }
-
 val jsonJs(const val& v, double maximo) { return tomar(ventola_json_js(v.as_handle(), maximo)); }
 
 val miembroJs(const val& objeto, const std::string& nombre) {
@@ -127,9 +102,10 @@ val construirJs(const double* programa, std::size_t largo, const char* textos, c
       ventola_cruce_construir(programa, static_cast<double>(largo), textos, claves.as_handle()));
 }
 
-std::optional<std::string> utf8Js(const val& v) {
+std::optional<std::string> utf8Js(const val& v, double maximo) {
   const double largo = ventola_largo_texto_js(v.as_handle());
   if (largo < 0) return std::nullopt;
+  if (largo > maximo) throw EntradaDemasiadoGrande{};
   // A UTF-16 unit takes at most 3 bytes (a pair of them, 4).
   std::string s(static_cast<std::size_t>(largo) * 3, '\0');
   s.resize(static_cast<std::size_t>(

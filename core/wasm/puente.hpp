@@ -38,13 +38,12 @@ struct EntradaDemasiadoGrande : std::exception {
 
 namespace detail {
 // Defined in puente.cpp, where they run as JavaScript that cannot throw.
-val textoJs(const val& v, double maximo);
 val jsonJs(const val& v, double maximo);
 val miembroJs(const val& objeto, const std::string& nombre);
 val construirJs(const double* programa, std::size_t largo, const char* textos, const val& claves);
-/// A text as UTF-8 (well-formed texts only: a lone surrogate becomes
-/// U+FFFD); nullopt for anything else.
-std::optional<std::string> utf8Js(const val& v);
+/// A text as UTF-8, a lone surrogate as U+FFFD; nullopt for anything else;
+/// EntradaDemasiadoGrande past `maximo` UTF-16 units.
+std::optional<std::string> utf8Js(const val& v, double maximo);
 }  // namespace detail
 
 /// A JSON value as a JavaScript value, through JSON.parse of JavaScript-exact text.
@@ -59,16 +58,13 @@ inline Json desdeJs(const val& v) {
   if (v.isUndefined() || v.isNull()) return nullptr;
   const val texto = detail::jsonJs(v, kLargoMaximoTexto);
   if (texto.isFalse()) throw EntradaDemasiadoGrande{};
-  if (!texto.isString()) return nullptr;
-  return leerJson(texto.as<std::string>()).value_or(nullptr);
+  const auto utf8 = detail::utf8Js(texto, kLargoMaximoTexto);
+  return utf8 ? leerJson(*utf8).value_or(nullptr) : nullptr;
 }
 
 /// A text as UTF-8, lone surrogates as U+FFFD; nullopt for anything else.
 inline std::optional<std::string> textoOpcional(const val& v, double maximo = kLargoMaximoTexto) {
-  const val t = detail::textoJs(v, maximo);
-  if (t.isFalse()) throw EntradaDemasiadoGrande{};
-  if (t.isString()) return t.as<std::string>();
-  return std::nullopt;
+  return detail::utf8Js(v, maximo);
 }
 
 inline std::string texto(const val& v, double maximo = kLargoMaximoTexto) {

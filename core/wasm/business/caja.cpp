@@ -66,7 +66,7 @@ std::vector<ventola::Movimiento> movimientosDesdeJs(const val& lista, int campos
   if (texto.isFalse()) throw EntradaDemasiadoGrande{};
   std::vector<ventola::Movimiento> movimientos;
   if (!texto.isString()) return movimientos;
-  Piezas piezas(texto.as<std::string>());
+  Piezas piezas(textoOpcional(texto).value_or(""));
   const std::vector<double> numeros =
       (campos & kMonto)
           ? emscripten::convertJSArrayToNumberVector<double>(val::module_property("cajaMontos"))

@@ -33,7 +33,7 @@ using namespace ventola::wasm;
 
 std::vector<ventola::Feriado> registrosDesdeJs(const val& lista) {
   static const val kPiezas = val::module_property("calendarioPiezasRegistros");
-  Piezas piezas(detail::utf8Js(kPiezas(lista)).value_or(""));
+  Piezas piezas(textoOpcional(kPiezas(lista)).value_or(""));
   std::vector<ventola::Feriado> registros;
   while (piezas.quedan()) {
     std::string fecha = piezas.siguiente();
@@ -44,7 +44,7 @@ std::vector<ventola::Feriado> registrosDesdeJs(const val& lista) {
 
 std::vector<ventola::GrupoFeriados> gruposDesdeJs(const val& lista) {
   static const val kPiezas = val::module_property("calendarioPiezasGrupos");
-  Piezas piezas(detail::utf8Js(kPiezas(lista)).value_or(""));
+  Piezas piezas(textoOpcional(kPiezas(lista)).value_or(""));
   std::vector<ventola::GrupoFeriados> grupos;
   while (piezas.quedan()) {
     ventola::GrupoFeriados g;

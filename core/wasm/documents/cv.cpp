@@ -40,7 +40,7 @@ bool esObjeto(const val& v) {
 
 // A value as String(valor) would need it: objects only as "[object Object]".
 Json escalar(const val& v, int niveles = 2) {
-  if (v.isString()) return v.as<std::string>();
+  if (v.isString()) return texto(v);
   if (v.isNumber()) return v.as<double>();
   if (v.isUndefined() || v.isNull()) return nullptr;
   if (v.isTrue() || v.isFalse()) return v.isTrue();

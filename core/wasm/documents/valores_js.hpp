@@ -32,7 +32,7 @@ inline bool esObjeto(const val& v) {
 /// A number, text or yes/no as JSON; anything else reads as null.
 inline Json escalar(const val& v) {
   if (v.isNumber()) return v.as<double>();
-  if (v.isString()) return v.as<std::string>();
+  if (v.isString()) return texto(v);
   if (v.isTrue() || v.isFalse()) return v.isTrue();
   return nullptr;
 }
@@ -69,7 +69,7 @@ struct LectorJs {
       const val miembro = v[clave];
       // JSON.stringify leaves out undefined members and functions.
       if (miembro.isUndefined() || miembro.typeOf().as<std::string>() == "function") continue;
-      objeto[clave.as<std::string>()] = leer(miembro, profundidad + 1);
+      objeto[texto(clave)] = leer(miembro, profundidad + 1);
     }
     return objeto;
   }

@@ -17,7 +17,7 @@ using namespace ventola::wasm;
 // The pay crosses as a scalar: a number, a text or anything else read as empty.
 ventola::Json escalar(const val& v) {
   if (v.isNumber()) return v.as<double>();
-  if (v.isString()) return v.as<std::string>();
+  if (v.isString()) return texto(v);
   return nullptr;
 }
 

@@ -2,7 +2,8 @@
 // export must answer, never throw, never keep a value handle, and answer as it
 // does for null in that place: that is its failure value for what it cannot read.
 import { beforeAll, describe, expect, it } from 'vitest';
-import type { ModuloVentola } from './generated/ventola.mjs';
+import { readFile } from 'node:fs/promises';
+import crearModulo, { type ModuloVentola } from './generated/ventola.mjs';
 import { cargarModulo } from './cargar';
 
 type Exportacion = ((...args: unknown[]) => unknown) & { argCount: number };
@@ -136,6 +137,21 @@ describe('every export at the boundary', () => {
 				}
 			}
 		}
+	});
+});
+
+// Callers outside the page meet the module without the copy that makes every
+// text well formed first; lists of movements read their texts by their own route.
+describe('the module on its own', () => {
+	it('keeps the character after a lone surrogate in a list of movements', async () => {
+		const solo = (await crearModulo({
+			wasmBinary: await readFile(new URL('./generated/ventola.wasm', import.meta.url))
+		})) as ModuloVentola;
+		const movimientos = (concepto: string) => [
+			{ tipo: 'ingreso', fecha: '2026-03-01', concepto, monto: 1, id: 'a' }
+		];
+		expect(solo.csvCaja(movimientos('a\uD800b'))).toBe(solo.csvCaja(movimientos('a\uFFFDb')));
+		expect(solo.csvCaja(movimientos('a\uD800b'))).toContain('"a\uFFFDb"');
 	});
 });
 
