@@ -1,5 +1,6 @@
 // The fast image encoder must give back every byte through a standard
-// decoder, whatever the pixels look like.
+// decoder, whatever the pixels look like, and end with the checksum that
+// zlib-based readers verify (stb's decoder does not).
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,16 @@ std::string azar(std::size_t n, std::uint32_t semilla) {
     c = static_cast<char>(semilla >> 24);
   }
   return s;
+}
+
+// Adler-32 as RFC 1950 defines it, one byte at a time.
+std::uint32_t adlerPorDefinicion(const std::string& datos) {
+  std::uint32_t a = 1, b = 0;
+  for (const char c : datos) {
+    a = (a + static_cast<unsigned char>(c)) % 65521;
+    b = (b + a) % 65521;
+  }
+  return b << 16 | a;
 }
 
 TEST(deflate_test, every_input_comes_back_whole) {
@@ -46,6 +57,8 @@ TEST(deflate_test, every_input_comes_back_whole) {
       {"todos_los_bytes", todos, 0.2},
       {"ventana", lejos, 1.2},
       {"corrida_larga", std::string(1000000, 'x') + "fin", 0.01},
+      // The largest sums the checksum can reach between two reductions, and past them.
+      {"maximos", std::string(5552 * 3 + 17, '\xFF'), 0.01},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -53,6 +66,11 @@ TEST(deflate_test, every_input_comes_back_whole) {
     const auto vuelta = descomprimir(z);
     ASSERT_TRUE(vuelta.has_value());
     EXPECT_EQ(*vuelta, c.datos);
+    ASSERT_GE(z.size(), 6u);
+    std::uint32_t adler = 0;
+    for (std::size_t k = z.size() - 4; k < z.size(); ++k)
+      adler = adler << 8 | static_cast<unsigned char>(z[k]);
+    EXPECT_EQ(adler, adlerPorDefinicion(c.datos));
     if (!c.datos.empty()) {
       EXPECT_LE(static_cast<double>(z.size()),
                 c.proporcionMaxima * static_cast<double>(c.datos.size()) + 16);

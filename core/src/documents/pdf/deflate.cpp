@@ -126,7 +126,20 @@ std::uint32_t adler32(const unsigned char* p, std::size_t n) {
   std::uint32_t a = 1, s = 0;
   while (n > 0) {
     const std::size_t tramo = std::min(n, kTramo);
-    for (std::size_t k = 0; k < tramo; ++k) {
+    std::size_t k = 0;
+    // Sixteen bytes at a time: a byte enters s once for every sum from its
+    // own on, so each is weighted by that count, which breaks the chain of
+    // dependent additions. kTramo is a multiple of 16.
+    for (; k + 16 <= tramo; k += 16) {
+      std::uint32_t suma = 0, pesada = 0;
+      for (std::uint32_t j = 0; j < 16; ++j) {
+        suma += p[k + j];
+        pesada += (16 - j) * p[k + j];
+      }
+      s += 16 * a + pesada;
+      a += suma;
+    }
+    for (; k < tramo; ++k) {
       a += p[k];
       s += a;
     }

@@ -210,11 +210,10 @@ std::optional<FilasPng> filasPng(std::string_view b) {
     }
   }
   if (!cabecera || f.zlib.empty()) return std::nullopt;
-  auto filtradas = descomprimir(f.zlib);
   const std::size_t fila =
       static_cast<std::size_t>(f.ancho) * static_cast<std::size_t>(f.canales) + 1;
-  if (!filtradas || filtradas->size() != fila * static_cast<std::size_t>(f.alto))
-    return std::nullopt;
+  auto filtradas = descomprimir(f.zlib, fila * static_cast<std::size_t>(f.alto));
+  if (!filtradas) return std::nullopt;
   for (std::size_t k = 0; k < filtradas->size(); k += fila) {
     if (static_cast<unsigned char>((*filtradas)[k]) > 4) return std::nullopt;
   }
@@ -223,38 +222,44 @@ std::optional<FilasPng> filasPng(std::string_view b) {
 }
 
 // PNG's row filters undone in place on rows of `fila` bytes (filter byte
-// included) with `bpp` bytes per pixel.
+// included) with `bpp` bytes per pixel. One loop per filter: a row's filter
+// is chosen once, not at every byte.
 void desfiltrar(std::string& datos, std::size_t fila, std::size_t bpp) {
   auto* p = reinterpret_cast<unsigned char*>(datos.data());
-  const unsigned char* arriba = nullptr;
+  const std::size_t n = fila - 1;
+  // The row above the first reads as zeros.
+  const std::vector<unsigned char> ceros(n, 0);
+  const unsigned char* arriba = ceros.data();
   for (std::size_t inicio = 0; inicio < datos.size(); inicio += fila) {
     const unsigned char filtro = p[inicio];
     unsigned char* x = p + inicio + 1;
-    const std::size_t n = fila - 1;
-    for (std::size_t k = 0; k < n; ++k) {
-      const int a = k >= bpp ? x[k - bpp] : 0;
-      const int b = arriba ? arriba[k] : 0;
-      const int c = arriba && k >= bpp ? arriba[k - bpp] : 0;
-      int prediccion = 0;
-      switch (filtro) {
-        case 1:
-          prediccion = a;
-          break;
-        case 2:
-          prediccion = b;
-          break;
-        case 3:
-          prediccion = (a + b) / 2;
-          break;
-        case 4: {
-          const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
-          prediccion = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-          break;
+    const std::size_t a = std::min(bpp, n);
+    switch (filtro) {
+      case 1:
+        for (std::size_t k = bpp; k < n; ++k) x[k] = static_cast<unsigned char>(x[k] + x[k - bpp]);
+        break;
+      case 2:
+        for (std::size_t k = 0; k < n; ++k) x[k] = static_cast<unsigned char>(x[k] + arriba[k]);
+        break;
+      case 3:
+        for (std::size_t k = 0; k < a; ++k) x[k] = static_cast<unsigned char>(x[k] + arriba[k] / 2);
+        for (std::size_t k = bpp; k < n; ++k)
+          x[k] = static_cast<unsigned char>(x[k] + (x[k - bpp] + arriba[k]) / 2);
+        break;
+      case 4:
+        // Paeth with nothing to the left picks the byte above.
+        for (std::size_t k = 0; k < a; ++k) x[k] = static_cast<unsigned char>(x[k] + arriba[k]);
+        for (std::size_t k = bpp; k < n; ++k) {
+          const int izq = x[k - bpp], arr = arriba[k], diag = arriba[k - bpp];
+          const int pa = std::abs(arr - diag), pb = std::abs(izq - diag),
+                    pc = std::abs(izq + arr - 2 * diag);
+          x[k] = static_cast<unsigned char>(x[k] + (pa <= pb && pa <= pc ? izq
+                                                    : pb <= pc           ? arr
+                                                                         : diag));
         }
-        default:
-          break;
-      }
-      x[k] = static_cast<unsigned char>(x[k] + prediccion);
+        break;
+      default:
+        break;
     }
     arriba = x;
   }
@@ -294,9 +299,18 @@ Imagen pngFiltrado(FilasPng f) {
   for (std::size_t y = 0; y < filas; ++y) {
     *pc++ = *p;
     *pa++ = *p++;
-    for (std::size_t x = 0; x < ancho; ++x) {
-      for (std::size_t k = 0; k < c; ++k) *pc++ = *p++;
-      *pa++ = *p++;
+    if (c == 3) {
+      for (std::size_t x = 0; x < ancho; ++x, pc += 3, p += 4) {
+        pc[0] = p[0];
+        pc[1] = p[1];
+        pc[2] = p[2];
+        *pa++ = p[3];
+      }
+    } else {
+      for (std::size_t x = 0; x < ancho; ++x) {
+        *pc++ = *p++;
+        *pa++ = *p++;
+      }
     }
   }
   img.datos = comprimirRapido(colores);

@@ -48,8 +48,10 @@ std::optional<std::string> comprimir(std::string_view datos);
 std::string comprimirRapido(std::string_view datos);
 
 /// The bytes of a zlib stream (stb_image's decoder), or nullopt when it is
-/// not one.
-std::optional<std::string> descomprimir(std::string_view zlib);
+/// not one. With `largo`, nullopt too unless it holds exactly that many
+/// bytes, which are then written in place, with no growing buffer.
+std::optional<std::string> descomprimir(std::string_view zlib,
+                                        std::optional<std::size_t> largo = std::nullopt);
 
 struct Imagen {
   int ancho = 0, alto = 0;

@@ -1,6 +1,7 @@
 // The stb implementations, compiled once and kept private to this file.
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -148,8 +149,20 @@ std::optional<std::string> comprimir(std::string_view datos) {
   return resultado;
 }
 
-std::optional<std::string> descomprimir(std::string_view zlib) {
+std::optional<std::string> descomprimir(std::string_view zlib,
+                                        std::optional<std::size_t> esperado) {
   if (!cabe(zlib)) return std::nullopt;
+  if (esperado) {
+    // One byte of room past the end tells a longer stream from an exact one.
+    if (*esperado >= static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    std::string resultado(*esperado + 1, '\0');
+    const int escritos =
+        stbi_zlib_decode_buffer(resultado.data(), static_cast<int>(resultado.size()), zlib.data(),
+                                static_cast<int>(zlib.size()));
+    if (escritos < 0 || static_cast<std::size_t>(escritos) != *esperado) return std::nullopt;
+    resultado.pop_back();
+    return resultado;
+  }
   int largo = 0;
   char* salida = stbi_zlib_decode_malloc(zlib.data(), static_cast<int>(zlib.size()), &largo);
   if (salida == nullptr) return std::nullopt;
