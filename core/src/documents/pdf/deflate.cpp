@@ -152,7 +152,7 @@ std::uint32_t adler32(const unsigned char* p, std::size_t n) {
 }
 
 std::uint32_t hash3(const unsigned char* p) {
-  const std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
+  const std::uint32_t v = p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
   return (v * 2654435761u) >> (32 - kBitsHash);
 }
 
