@@ -5,4 +5,5 @@ extern "C" {
 extern const char ventola_script_desktop_marker[];
 extern const char ventola_script_click_watcher[];
 extern const char ventola_script_print_viewer[];
+extern const char ventola_script_print_document[];
 }

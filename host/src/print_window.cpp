@@ -28,16 +28,23 @@ bool isViewerLoad(const char* url) {
 // as a blob of the viewer's origin, opened with a download link.
 bool isViewerFile(const char* url) { return g_str_has_prefix(url, "blob:webkit-pdfjs-viewer:"); }
 
-void addViewerScript(WebKitWebView* view) {
+void addScript(WebKitUserContentManager* content, const char* source,
+               WebKitUserContentInjectedFrames frames, const char* const* allowList) {
+  WebKitUserScript* script = webkit_user_script_new(
+      source, frames, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+}
+
+void addViewerScripts(WebKitWebView* view) {
   WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
   // Print windows share this manager with the app's view; only the viewer's
   // own frames ever match.
   const char* viewerFrames[] = {"webkit-pdfjs-viewer://*/*", nullptr};
-  WebKitUserScript* script =
-      webkit_user_script_new(ventola_script_print_viewer, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, viewerFrames, nullptr);
-  webkit_user_content_manager_add_script(content, script);
-  webkit_user_script_unref(script);
+  addScript(content, ventola_script_print_viewer, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+            viewerFrames);
+  // No allow-list pattern matches a blob: URL, so this one checks where it runs.
+  addScript(content, ventola_script_print_document, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, nullptr);
 }
 
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
@@ -120,7 +127,7 @@ PrintWindows::PrintWindows(WebKitWebView* view, GtkWindow* parent)
     : parent_(parent),
       create_(view, "create", G_CALLBACK(&PrintWindows::onCreate), this),
       parentDestroyed_(parent, "destroy", G_CALLBACK(&PrintWindows::onParentDestroyed), this) {
-  addViewerScript(view);
+  addViewerScripts(view);
 }
 
 PrintWindows::~PrintWindows() {

@@ -23,4 +23,11 @@ ventola_script_print_viewer:
     .byte 0
     .size ventola_script_print_viewer, . - ventola_script_print_viewer
 
+    .global ventola_script_print_document
+    .type ventola_script_print_document, @object
+ventola_script_print_document:
+    .incbin "print_document.js"
+    .byte 0
+    .size ventola_script_print_document, . - ventola_script_print_document
+
     .section .note.GNU-stack,"",@progbits

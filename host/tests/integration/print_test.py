@@ -22,7 +22,6 @@ VENTOLA, XWINDOW = sys.argv[1:3]
 PRINT_WINDOW = "Imprimir — Ventola"
 # GTK's print dialog, in the untranslated locale the test starts the app with.
 PRINT_DIALOG = "Print"
-VIEWER_START_S = 30
 
 
 class print_test(unittest.TestCase):
@@ -53,8 +52,11 @@ class print_test(unittest.TestCase):
 
     def open_viewer_window(self):
         # "Ver": the same window for a document without the print-on-open mark.
-        width, height = self.desktop.size(self.window)
-        harness.wait_for("the viewer window", lambda: self.desktop.x("click-at", self.window, width // 2, height - 40)
+        # Clicked near the left edge, where the window, centred over the app's,
+        # does not reach: a click that landed in the new window would give its
+        # document the focus the window has to give it by itself.
+        _, height = self.desktop.size(self.window)
+        harness.wait_for("the viewer window", lambda: self.desktop.x("click-at", self.window, 20, height - 40)
                          and self.desktop.windows(PRINT_WINDOW), interval=1)
         return self.desktop.windows(PRINT_WINDOW)[0]
 
@@ -90,15 +92,12 @@ class print_test(unittest.TestCase):
                 self.assertEqual(self.desktop.windows(), [self.window])
         self.assertEqual(self.saved_files(), [])
 
-    @unittest.skip("a Ctrl+S that reaches the viewer while it starts can leave it unable to save, "
-                   "and no wait found so far avoids that on every machine")
     def test_the_viewers_own_save_goes_where_every_download_goes(self):
         window = self.open_viewer_window()
         self.assertEqual(self.desktop.windows(PRINT_DIALOG), [], "no print-on-open mark, no dialog")
-        # A Ctrl+S that reaches the viewer while it is still starting leaves it
-        # unable to save, so the first press waits until it has surely started:
-        # here that took up to 15 s; the margin covers a loaded machine.
-        time.sleep(VIEWER_START_S)
+        # A press while the viewer is still starting, before the document is in:
+        # it may save or do nothing, but must not keep the later ones from saving.
+        self.desktop.x("ctrl-key", window, "s")
 
         def save():
             before = len(self.saved_pdfs())
@@ -110,6 +109,7 @@ class print_test(unittest.TestCase):
             time.sleep(2)
         save()
         save()
+        self.assertEqual(self.desktop.windows(PRINT_WINDOW), [window], "the window stays open")
         saved = self.saved_pdfs()
         names = [os.path.basename(f) for f in saved]
         # The page's name for the document (after "#" in the URL it opened), then numbered copies.
@@ -135,6 +135,9 @@ class print_test(unittest.TestCase):
             report = found[f"informe-{name}.json"]
             self.assertEqual({k: v for k, v in report.items() if k != "id"}, {
                 "guardado": True, "archivo": name, "carpeta": os.path.basename(folder), "motivo": ""})
+        # Nothing else was saved: no viewer page, no empty file from the early press.
+        self.assertEqual(sorted(self.saved_files()),
+                         sorted(saved + [os.path.join(folder, f"informe-{name}.json") for name in names]))
         # The ids "Abrir" and "Mostrar en carpeta" come back with, one per saved file.
         ids = [found[f"informe-{name}.json"]["id"] for name in names]
         self.assertEqual(len(set(ids)), len(ids), ids)
