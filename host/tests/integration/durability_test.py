@@ -76,6 +76,13 @@ return lista.length ? Number(lista[0].sueldo) : null;
 """
 
 
+def stored_wage_after_start(driver):
+    """The wage the restarted page reads. The web view's own store can lag
+    behind the disk; the page puts the disk's copy over it at its first use of
+    the store, which may come after the load completes."""
+    return harness.wait_for("the saved liquidation", lambda: driver.run(STORED_WAGE))
+
+
 def app_processes(binary, home):
     """The pids of `binary` started with this home, and of every process under them."""
     def read(pid, name):
@@ -126,7 +133,7 @@ class kill_test(DeliveryCase):
         self.driver.wait_ready()
         self.driver.navigate(HOME + "liquidacion")
         self.driver.wait_ready()
-        stored = self.driver.run(STORED_WAGE)
+        stored = stored_wage_after_start(self.driver)
         surviving = None if stored is None else int(stored) - 1000 + 1
         print(f"confirmadas {confirmed + 1}, sobreviven {surviving}", file=sys.stderr)
         self.assertIsNotNone(stored, "the saved liquidation is gone")
@@ -237,7 +244,7 @@ class full_disk_test(DeliveryCase):
         self.driver.wait_ready()
         self.driver.navigate(HOME + "liquidacion")
         self.driver.wait_ready()
-        self.assertEqual(self.driver.run(STORED_WAGE), 700)
+        self.assertEqual(stored_wage_after_start(self.driver), 700)
 
 
 if __name__ == "__main__":
