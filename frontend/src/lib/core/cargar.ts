@@ -88,6 +88,15 @@ function legible(valor: unknown, exportacion: string): unknown {
 }
 
 /**
+ * The cash book's exports read a list through their own guarded route (each
+ * record's four members, read inside try/catch, texts through TextEncoder),
+ * and movimientosDelMes hands back the caller's own objects, which the screen
+ * relies on to redraw only the rows that changed. A copy would break that and
+ * cost a whole book per call.
+ */
+const sinCopia = new Set(['movimientosDelMes', 'calcularTotales', 'csvCaja', 'pdfCaja']);
+
+/**
  * Embind throws when an export gets more or fewer arguments than it declares;
  * each export instead reads missing ones as undefined and ignores extra ones,
  * as a JavaScript function would. The argument count stays readable on each.
@@ -97,8 +106,9 @@ function blindar(modulo: ModuloVentola): ModuloVentola {
 	for (const [nombre, original] of Object.entries(exportaciones)) {
 		if (!esExportacion(original)) continue;
 		const aridad = original.argCount;
+		const cruzar = sinCopia.has(nombre) ? (v: unknown) => v : legible;
 		const envuelta = (...args: unknown[]) =>
-			original(...Array.from({ length: aridad }, (_, i) => legible(args[i], nombre)));
+			original(...Array.from({ length: aridad }, (_, i) => cruzar(args[i], nombre)));
 		Object.defineProperties(envuelta, {
 			name: { value: nombre },
 			argCount: { value: aridad }
