@@ -292,6 +292,8 @@ test('without the marker the prerendered home shows only the web wordings', asyn
 });
 
 test('the web deployment links the header download to the download section', async ({ page }) => {
+	// The cash book's first-run tour would cover the header.
+	await page.addInitScript(() => localStorage.setItem('ventola:tour-visto', '1'));
 	await page.setViewportSize({ width: 1280, height: 800 });
 	await abrir(page, '/caja');
 	await page.getByRole('banner').getByRole('link', { name: 'Descargar' }).click();
