@@ -7,6 +7,8 @@ const casos = [
 ];
 
 async function preparar(page: Page, marcador: boolean) {
+	// A tool screen's first-run tour would cover the header and its menu.
+	await page.addInitScript(() => localStorage.setItem('ventola:tour-visto', '1'));
 	if (marcador) {
 		await page.addInitScript(() => {
 			Object.assign(window, { __VENTOLA_ESCRITORIO__: true });
