@@ -3,6 +3,7 @@
 // movement without asking.
 import { expect, test, type Page } from '@playwright/test';
 import { readFile } from 'node:fs/promises';
+import { abrir } from './app';
 import { campoFecha, escribirFecha } from './campos';
 import { abrirDocumento, avisos, hoy, leerAlmacen, textoPdf } from './documentos';
 
@@ -25,8 +26,9 @@ async function abrirCaja(page: Page, movimientos: Movimiento[] = []) {
 			([c, t]) => localStorage.setItem(c, t),
 			[clave, JSON.stringify(movimientos)]
 		);
-		await page.reload();
-		await expect(page.getByRole('heading', { name: 'Caja: ingresos y gastos' })).toBeVisible();
+		// Opened again as at first, so the form is live before it is filled: the
+		// heading is there before the page's code, and a full book makes that gap long.
+		await abrir(page, '/caja');
 	}
 }
 
