@@ -501,7 +501,9 @@ test.describe('history: backup', () => {
 				localStorage.removeItem(clave);
 			}
 		});
-		await page.reload();
+		// Opened again as at first: the prerendered page already shows the empty
+		// state and the restore button, before the button does anything.
+		await abrir(page, '/historial');
 		await expect(page.getByText('Aún no has guardado nada.')).toBeVisible();
 		// One list changed since: the dialog counts it now and in the file.
 		await page.evaluate(() =>
