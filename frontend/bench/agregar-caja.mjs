@@ -22,7 +22,17 @@ try {
 	const page = await banco.pagina('/');
 	await page.evaluate((t) => localStorage.setItem('ventola:movimientos', t), JSON.stringify(libro));
 	await page.goto(page.url().replace(/\/$/, '/caja'));
-	await page.locator('[data-movimiento]').nth(998).waitFor();
+	// Only the rows near the screen are drawn: the list's length is what its rows
+	// announce (a build that drew every row is counted).
+	const largo = () => {
+		const fila = document.querySelector('[data-movimiento]');
+		return Number(
+			fila?.getAttribute('aria-setsize') ?? document.querySelectorAll('[data-movimiento]').length
+		);
+	};
+	const listados = () => page.evaluate(largo);
+	const esperarListados = (n) => page.waitForFunction(`(${largo})() === ${n}`);
+	await esperarListados(999);
 
 	// Enter to the first frame painted after the income tile changed.
 	await page.evaluate(() => {
@@ -60,10 +70,14 @@ try {
 		await page.getByLabel('Monto (USD)', { exact: true }).fill('1');
 		await page.getByLabel('Monto (USD)', { exact: true }).press('Enter');
 		await page.waitForFunction((n) => window.__medidas.length >= n, i + 1);
-		if ((await filas.count()) !== 1000) throw new Error('the movement was not listed');
+		if (
+			(await listados()) !== 1000 ||
+			!(await filas.first().textContent()).includes(`Venta ${i}`)
+		) {
+			throw new Error('the movement was not listed first');
+		}
 		await filas.first().getByRole('button', { name: 'Eliminar' }).click();
-		await filas.nth(998).waitFor();
-		await page.waitForFunction(() => document.querySelectorAll('[data-movimiento]').length === 999);
+		await esperarListados(999);
 	}
 	const r = await page.evaluate(() => ({ pintado: window.__medidas, dom: window.__actualizado }));
 	const mediana = [...r.pintado].sort((a, b) => a - b)[Math.floor(r.pintado.length / 2)];

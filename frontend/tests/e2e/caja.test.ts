@@ -244,3 +244,44 @@ test('the 1001st movement asks first; its CSV is offered and "Cancelar" keeps al
 	expect(despues.map((m) => m.concepto)).not.toContain('El más antiguo');
 	await expect(filas(page)).toHaveCount(1);
 });
+
+test('a month of 1000 movements draws the rows near the screen, and every row can be reached', async ({
+	page
+}) => {
+	const mil: Movimiento[] = Array.from({ length: 1000 }, (_, i) => ({
+		tipo: i % 2 ? 'gasto' : 'ingreso',
+		fecha: '2025-03-10',
+		concepto: `Movimiento ${1000 - i}`,
+		monto: 1,
+		id: `m${1000 - i}`
+	}));
+	const errores: string[] = [];
+	page.on('pageerror', (error) => errores.push(error.message));
+	await abrirCaja(page, mil);
+	await mes(page).fill('2025-03');
+	const primera = filas(page).first();
+	await expect(primera).toContainText('Movimiento 1000');
+	await expect(primera).toHaveAttribute('aria-setsize', '1000');
+	expect(await filas(page).count()).toBeLessThan(60);
+
+	// The page is as long as the whole list: its end holds the oldest movement.
+	await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+	const ultima = filas(page).last();
+	await expect(ultima).toContainText('Movimiento 1');
+	await expect(ultima).toHaveAttribute('aria-posinset', '1000');
+	await expect(ultima).toBeInViewport();
+	await ultima.getByRole('button', { name: 'Eliminar' }).click();
+	await expect(filas(page).last()).toContainText('Movimiento 2');
+	await expect(filas(page).last()).toHaveAttribute('aria-setsize', '999');
+	expect(await leerAlmacen(page, clave)).toHaveLength(999);
+
+	// Tabbing on from the first row goes past what was first drawn.
+	await page.evaluate(() => window.scrollTo(0, 0));
+	await filas(page).first().getByRole('button', { name: 'Eliminar' }).focus();
+	for (let i = 0; i < 40; i++) await page.keyboard.press('Tab');
+	const enfocada = page.locator('[data-movimiento]:focus-within');
+	await expect(enfocada).toHaveAttribute('aria-posinset', '41');
+	await expect(enfocada).toContainText('Movimiento 960');
+	await expect(enfocada).toBeInViewport();
+	expect(errores).toEqual([]);
+});
