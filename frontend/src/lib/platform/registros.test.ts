@@ -168,6 +168,31 @@ describe('registrosDescartados: what a save would push out of a full list', () =
 		expect(perdidos.reverse()).toEqual(fuera);
 	});
 
+	it('follows saves made from here up to the cap and past it, the list read between them', () => {
+		memoria.setItem(listas.proformas, JSON.stringify(guardados(98)));
+		for (const [id, fuera] of [
+			['a', []],
+			['b', []],
+			['c', ['r0']],
+			['d', ['r1']]
+		] as const) {
+			leerLista(listas.proformas);
+			expect(
+				registrosDescartados<{ id: string }>(listas.proformas, { id }).map((r) => r.id)
+			).toEqual(fuera);
+			guardarEnLista(listas.proformas, { id });
+		}
+		expect(ids(listas.proformas)).toHaveLength(100);
+		// Another writer's full list is not taken for the one of 99 written and read here.
+		memoria.setItem(listas.proformas, JSON.stringify(guardados(98)));
+		guardarEnLista(listas.proformas, { id: 'x' });
+		leerLista(listas.proformas);
+		memoria.setItem(listas.proformas, JSON.stringify(guardados(100)));
+		expect(
+			registrosDescartados<{ id: string }>(listas.proformas, { id: 'e' }).map((r) => r.id)
+		).toEqual(['r0']);
+	});
+
 	it('a missing or unreadable list has nothing to push out', () => {
 		expect(registrosDescartados(listas.pagares, { id: 'a' })).toEqual([]);
 		memoria.setItem(listas.pagares, '{roto');

@@ -72,13 +72,23 @@ export const claveEmisor = claves.emisor;
  * core, several times faster: a screen reads its list again after every save,
  * and a full cash book is 100 KB.
  */
-const escritos = new Map<ClaveAlmacen, string>();
+const escritos = new Map<ClaveAlmacen, { texto: string; largo?: number }>();
+
+/** The last text written from here under `clave`, if it is still what is stored. */
+function escritoAqui(clave: ClaveAlmacen, texto: string | null) {
+	const escrito = escritos.get(clave);
+	return texto !== null && escrito?.texto === texto ? escrito : undefined;
+}
 
 /** The records under `clave`, newest first; [] when missing or unreadable. */
 export function leerLista<T = Record<string, unknown>>(clave: ClaveLista): T[] {
 	const texto = leerTexto(clave);
-	if (texto !== null && escritos.get(clave) === texto) return JSON.parse(texto) as T[];
-	return cargarLista<T>(texto);
+	const escrito = escritoAqui(clave, texto);
+	if (escrito === undefined) return cargarLista<T>(texto);
+	const lista = JSON.parse(escrito.texto) as T[];
+	// Known from here on, so the check for room before the next save parses nothing.
+	escrito.largo = lista.length;
+	return lista;
 }
 
 /** Saves `registro` first in its list, replacing the one with the same `id`. */
@@ -97,7 +107,7 @@ function escribirLista(
 ): ResultadoEscritura {
 	if (cambio === null) return sinCambio;
 	const resultado = escribirCambio(clave, cambio.texto, cambio.rescate);
-	if (resultado === 'hecho') escritos.set(clave, cambio.texto);
+	if (resultado === 'hecho') escritos.set(clave, { texto: cambio.texto });
 	return resultado;
 }
 
@@ -159,11 +169,14 @@ export function registrosDescartados<T = Record<string, unknown>>(
  * True when the stored list surely has room for one more record, known from a
  * plain parse of the text: asked before every save, and a full round through
  * the core for a list of 1,000 movements held up each add. Anything less
- * plain (a list at its cap, a text that is not an array) goes the long way.
+ * plain (a list at its cap, a text that is not an array) goes the long way. A
+ * text this page wrote and has read since needs no parse at all.
  */
 function conSitio(clave: ClaveLista, almacenado: string | null): boolean {
 	const tope = listasCompiladas.find((l) => l.clave === clave)?.tope ?? 0;
 	if (almacenado === null) return tope > 0;
+	const largo = escritoAqui(clave, almacenado)?.largo;
+	if (largo !== undefined) return largo < tope;
 	try {
 		const lista: unknown = JSON.parse(almacenado);
 		return Array.isArray(lista) && lista.length < tope;
