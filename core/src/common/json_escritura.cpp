@@ -23,12 +23,19 @@ std::optional<std::uint32_t> indiceDeArreglo(const std::string& clave) {
   return static_cast<std::uint32_t>(valor);
 }
 
+bool escapar(unsigned char u) { return u < 0x20 || u == '"' || u == '\\'; }
+
 void escribirCadena(std::string& out, const std::string& s) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    switch (c) {
+  // Runs of plain characters go in whole: a saved list is mostly those.
+  std::size_t desde = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto u = static_cast<unsigned char>(s[i]);
+    if (!escapar(u)) continue;
+    out.append(s, desde, i - desde);
+    desde = i + 1;
+    switch (u) {
       case '"':
         out += "\\\"";
         break;
@@ -51,15 +58,12 @@ void escribirCadena(std::string& out, const std::string& s) {
         out += "\\t";
         break;
       default:
-        if (u < 0x20) {
-          out += "\\u00";
-          out += kHex[u >> 4];
-          out += kHex[u & 0xF];
-        } else {
-          out += c;
-        }
+        out += "\\u00";
+        out += kHex[u >> 4];
+        out += kHex[u & 0xF];
     }
   }
+  out.append(s, desde, s.size() - desde);
   out += '"';
 }
 
@@ -128,18 +132,6 @@ class Escritor {
       out_ += "{}";
       return;
     }
-    // JavaScript objects list integer-like keys first, ascending.
-    std::vector<std::pair<std::uint32_t, Json::const_iterator>> indices;
-    std::vector<Json::const_iterator> resto;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-      if (auto i = indiceDeArreglo(it.key())) {
-        indices.emplace_back(*i, it);
-      } else {
-        resto.push_back(it);
-      }
-    }
-    std::stable_sort(indices.begin(), indices.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     out_ += '{';
     bool primero = true;
     auto miembro = [&](Json::const_iterator it) {
@@ -150,8 +142,27 @@ class Escritor {
       out_ += sangria_ > 0 ? ": " : ":";
       escribir(it.value(), nivel + 1);
     };
-    for (const auto& [i, it] : indices) miembro(it);
-    for (const auto& it : resto) miembro(it);
+    bool conIndices = false;
+    for (auto it = v.begin(); it != v.end() && !conIndices; ++it)
+      conIndices = indiceDeArreglo(it.key()).has_value();
+    if (!conIndices) {
+      for (auto it = v.begin(); it != v.end(); ++it) miembro(it);
+    } else {
+      // JavaScript objects list integer-like keys first, ascending.
+      std::vector<std::pair<std::uint32_t, Json::const_iterator>> indices;
+      std::vector<Json::const_iterator> resto;
+      for (auto it = v.begin(); it != v.end(); ++it) {
+        if (auto i = indiceDeArreglo(it.key())) {
+          indices.emplace_back(*i, it);
+        } else {
+          resto.push_back(it);
+        }
+      }
+      std::stable_sort(indices.begin(), indices.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& [i, it] : indices) miembro(it);
+      for (const auto& it : resto) miembro(it);
+    }
     saltar(nivel);
     out_ += '}';
   }
