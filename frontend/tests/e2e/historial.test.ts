@@ -391,6 +391,22 @@ const movimiento = {
 const nombresEn = async (page: Page, titulo: string) =>
 	(await entradas(page, titulo).locator('p:first-child').allTextContents()).map((t) => t.trim());
 
+test('the history opens without fetching code: it was fetched while the home screen was idle', async ({
+	page
+}) => {
+	await preparar(page);
+	await abrir(page, '/');
+	// Past the longest the app waits for an idle moment; a fetch still on its way
+	// when the link is clicked is not asked for again.
+	await page.waitForTimeout(2500);
+	const pedidos: string[] = [];
+	page.on('request', (r) => pedidos.push(r.url()));
+	await page.getByRole('banner').getByRole('link', { name: 'Historial' }).click();
+	await expect(page.getByText('Aún no has guardado nada.')).toBeVisible();
+	await expect(page).toHaveURL(/\/historial\/?$/);
+	expect(pedidos.filter((u) => u.includes('/_app/'))).toEqual([]);
+});
+
 test.describe('history: delete and undo', () => {
 	test('delete is immediate; "Deshacer" puts the record back where it was, whole', async ({
 		page
