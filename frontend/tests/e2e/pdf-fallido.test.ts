@@ -21,17 +21,16 @@ for (const { falla, razon } of casos) {
 		page.on('download', () => entregas++);
 		context.on('page', () => entregas++);
 
-		for (const [boton, n] of [
-			['Descargar PDF', 1],
-			['Compartir', 2],
-			['Imprimir', 3]
-		] as const) {
+		for (const boton of ['Descargar PDF', 'Compartir', 'Imprimir']) {
 			await page.getByRole('button', { name: boton }).click();
-			await expect(avisos(page)).toHaveCount(n);
-		}
-		for (const aviso of await avisos(page).all()) {
+			// Read and closed before the next action: a notice lasts 5 s, and on a
+			// loaded machine the first could go before the second came.
+			const aviso = avisos(page);
+			await expect(aviso).toHaveCount(1);
 			await expect(aviso).toContainText('No se pudo generar el PDF');
 			await expect(aviso).toContainText(razon);
+			await aviso.getByRole('button', { name: 'Cerrar aviso' }).click();
+			await expect(aviso).toHaveCount(0);
 		}
 		expect(await guardadas(page)).toHaveLength(1);
 
