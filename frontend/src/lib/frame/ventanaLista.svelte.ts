@@ -5,7 +5,7 @@
  *
  *   const ventana = new VentanaLista(() => filas.length, 3.75);   // each row 3.75rem high
  *   <ul {@attach ventana.adjuntar} style:padding-top="{ventana.antes}px" style:padding-bottom="{ventana.despues}px">
- *     {#each ventana.filas as f (clave(f.index))} <li aria-posinset={f.index + 1}>…
+ *     {#each ventana.filas as i (clave(i))} <li aria-posinset={i + 1}>…
  */
 import {
 	Virtualizer,
