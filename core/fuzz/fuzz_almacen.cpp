@@ -3,6 +3,7 @@
 // (it is either in the new list or in the rescue), a list written is read and
 // written again to the same text (the page reads it back with JSON.parse), and
 // the rescue always reads back with every entry it held plus the new one.
+// The core's JSON reader reads every input as nlohmann's own parser does.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,10 +16,41 @@
 #include "ventola/json.hpp"
 #include "ventola/recientes.hpp"
 
+namespace {
+
+// Same value and same kind at every level (== takes 1u, 1 and 1.0 as equal).
+bool identicos(const ventola::Json& a, const ventola::Json& b) {
+  if (a.type() != b.type() || a != b) return false;
+  if (a.is_structured()) {
+    auto j = b.begin();
+    for (auto i = a.begin(); i != a.end(); ++i, ++j) {
+      if ((a.is_object() && i.key() != j.key()) || !identicos(*i, *j)) return false;
+    }
+  }
+  return true;
+}
+
+bool demasiadoHondo(std::string_view texto) {
+  std::size_t abiertos = 0;
+  for (char c : texto) abiertos += c == '[' || c == '{';
+  return abiertos > ventola::kProfundidadMaximaJson;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
   const std::optional<std::string> almacenado{texto};
   using ventola::Json;
+
+  const auto leido = ventola::leerJson(texto);
+  // nlohmann takes a NUL byte for the end of the text; the core refuses it.
+  const Json referencia = texto.find('\0') == std::string::npos
+                              ? Json::parse(texto, nullptr, /*allow_exceptions=*/false)
+                              : Json(Json::value_t::discarded);
+  // nlohmann has no depth limit; only a text too deep may differ.
+  if (leido && (referencia.is_discarded() || !identicos(*leido, referencia))) std::abort();
+  if (!leido && !referencia.is_discarded() && !demasiadoHondo(texto)) std::abort();
 
   const ventola::ListaLeida leida = ventola::leerListaAlmacenada(almacenado);
   for (const Json& r : leida.registros) {
