@@ -1,7 +1,10 @@
 // The cash book through the wasm module in Node with a full book of 1000
 // movements, called the way the screen calls them: the month and its totals,
-// the CSV, and the month's report against the same report drawn with jsPDF
-// in the same process. Needs the module (make wasm) and `npm ci` here.
+// the CSV, the save of one more movement into a book of 999 (against
+// JSON.parse + JSON.stringify of the same list), and the month's report
+// against the same report drawn with jsPDF in the same process. Needs the
+// module (make wasm) and `npm ci` here; VENTOLA_WASM_ANTES=<folder> times the
+// save of an earlier build in the same run.
 //
 //   cd core/bench && npm ci && node caja-node.mjs [calls per batch] [batches] [documents per round]
 
@@ -12,6 +15,7 @@ import {
   informe,
   medirDocumentos,
   medirJuntos,
+  modulos,
 } from "./medir.mjs";
 
 const modulo = await cargarModulo();
@@ -148,6 +152,30 @@ for (const { nombre, us } of medidas) {
     );
   }
 }
+
+// Enter on the screen: the stored book of 999 and the new movement, through
+// the core's save; the bare baseline reads and writes the same list in JS.
+const guardado = JSON.stringify(libro.slice(1));
+const nuevo = libro[0];
+const cargados = await modulos();
+for (const [, m] of cargados) {
+  const texto = m.guardarRegistro("ventola:movimientos", guardado, nuevo)?.texto;
+  comprobar([[texto, JSON.stringify(libro)]]);
+}
+medirJuntos(
+  [
+    [
+      "baseline: JSON.parse + JSON.stringify, 999",
+      () => JSON.stringify([nuevo, ...JSON.parse(guardado)]),
+    ],
+    ...cargados.map(([etiqueta, m]) => [
+      `${etiqueta ? `${etiqueta}: ` : ""}guardarRegistro, 999 + 1`,
+      () => m.guardarRegistro("ventola:movimientos", guardado, nuevo),
+    ]),
+  ],
+  { iteraciones: 20, lotes: 21 },
+);
+informe("baseline: JSON.parse + JSON.stringify, 999");
 
 const paginas = (bytes) =>
   (new TextDecoder("latin1").decode(bytes).match(/\/Type\s*\/Page[^s]/g) ?? [])

@@ -85,6 +85,22 @@ EM_JS(double, ventola_utf8_js, (emscripten::EM_VAL v, char* destino, double capa
             .written;
       });
 
+// A UTF-8 text of the module as a JavaScript text, in one pass of the
+// decoder: embind's std::string walks it byte by byte in JavaScript twice,
+// the largest cost of handing a full list back.
+EM_JS(emscripten::EM_VAL, ventola_texto_js, (const char* datos, double largo), {
+        return Emval.toHandle(UTF8Decoder.decode(HEAPU8.subarray(datos, datos + largo)));
+      });
+
+// JSON text of the module as a JavaScript value; null if it does not parse.
+EM_JS(emscripten::EM_VAL, ventola_json_parse_js, (const char* datos, double largo), {
+        try {
+          return Emval.toHandle(JSON.parse(UTF8Decoder.decode(HEAPU8.subarray(datos, datos + largo))));
+        } catch (e) {
+          return Emval.toHandle(null);
+        }
+      });
+
 // clang-format on
 
 namespace ventola::wasm::detail {
@@ -102,6 +118,10 @@ val construirJs(const double* programa, std::size_t largo, const char* textos, c
       ventola_cruce_construir(programa, static_cast<double>(largo), textos, claves.as_handle()));
 }
 
+val jsonParseJs(std::string_view json) {
+  return tomar(ventola_json_parse_js(json.data(), static_cast<double>(json.size())));
+}
+
 std::optional<std::string> utf8Js(const val& v, double maximo) {
   const double largo = ventola_largo_texto_js(v.as_handle());
   if (largo < 0) return std::nullopt;
@@ -114,6 +134,14 @@ std::optional<std::string> utf8Js(const val& v, double maximo) {
 }
 
 }  // namespace ventola::wasm::detail
+
+namespace ventola::wasm {
+
+val textoJs(std::string_view utf8) {
+  return detail::tomar(ventola_texto_js(utf8.data(), static_cast<double>(utf8.size())));
+}
+
+}  // namespace ventola::wasm
 
 namespace {
 

@@ -44,12 +44,14 @@ val construirJs(const double* programa, std::size_t largo, const char* textos, c
 /// A text as UTF-8, a lone surrogate as U+FFFD; nullopt for anything else;
 /// EntradaDemasiadoGrande past `maximo` UTF-16 units.
 std::optional<std::string> utf8Js(const val& v, double maximo);
+val jsonParseJs(std::string_view json);
 }  // namespace detail
 
+/// A UTF-8 text as a JavaScript text, decoded in one pass.
+val textoJs(std::string_view utf8);
+
 /// A JSON value as a JavaScript value, through JSON.parse of JavaScript-exact text.
-inline val aJs(const Json& valor) {
-  return val::global("JSON").call<val>("parse", escribirJson(valor));
-}
+inline val aJs(const Json& valor) { return detail::jsonParseJs(escribirJson(valor)); }
 
 /// A JavaScript value as JSON, as JSON.stringify sees it; undefined,
 /// functions and the like read as null, and so does a value JSON.stringify
@@ -82,7 +84,7 @@ inline val nulo() { return val::null(); }
 inline val arregloVacio() { return val::array(); }
 inline val objetoVacio() { return val::object(); }
 inline val textoVacio() { return val(std::string()); }
-inline val textoONulo(const std::optional<std::string>& t) { return t ? val(*t) : val::null(); }
+inline val textoONulo(const std::optional<std::string>& t) { return t ? textoJs(*t) : val::null(); }
 
 /// A form value as JSON without a JSON.stringify round trip: the screens call
 /// per keystroke. Only numbers, texts and yes/no values cross; anything else

@@ -101,7 +101,7 @@ val plantillaContrato(val id) {
 
 enum class Clave { titulo, comparecientes, clausulas, cierre, t, d };
 
-val textoJs(const ventola::TextoContrato& texto) {
+val textoContratoJs(const ventola::TextoContrato& texto) {
   static const val kClaves =
       listaTextos(std::array{"titulo", "comparecientes", "clausulas", "cierre", "t", "d"});
   Constructor c;
@@ -115,8 +115,9 @@ val textoJs(const ventola::TextoContrato& texto) {
 }
 
 val textoContrato(val contrato) {
-  return protegido([&] { return textoJs(ventola::textoContrato(contratoSinFirmas(contrato))); },
-                   [] { return textoJs(ventola::textoContrato({})); });
+  return protegido(
+      [&] { return textoContratoJs(ventola::textoContrato(contratoSinFirmas(contrato))); },
+      [] { return textoContratoJs(ventola::textoContrato({})); });
 }
 
 val contratoListo(val contrato) {

@@ -56,7 +56,7 @@ val anotarRescate(val rescate, val clave, val textoApartado) {
       [&] {
         const auto apartado = textoOpcional(textoApartado);
         if (!apartado) return val::null();
-        return val(ventola::anotarRescate(textoOpcional(rescate), texto(clave), *apartado));
+        return textoJs(ventola::anotarRescate(textoOpcional(rescate), texto(clave), *apartado));
       },
       nulo);
 }
@@ -77,7 +77,8 @@ val textoEmisor(val perfil) {
 // null when the store cannot be read whole or the core runs out of memory: an
 // empty backup offered as the user's data would be a failure shown as success.
 val exportarRespaldo(val almacen) {
-  return protegido([&] { return val(ventola::exportarRespaldo(almacenDesdeJs(almacen))); }, nulo);
+  return protegido([&] { return textoJs(ventola::exportarRespaldo(almacenDesdeJs(almacen))); },
+                   nulo);
 }
 
 val importarRespaldo(val textoRespaldo, val almacen) {

@@ -23,7 +23,7 @@ inline Almacen almacenDesdeJs(const val& almacen) {
 inline val cambioAJs(const std::optional<CambioLista>& cambio) {
   if (!cambio) return val::null();
   val salida = val::object();
-  salida.set("texto", cambio->texto);
+  salida.set("texto", textoJs(cambio->texto));
   salida.set("rescate", textoONulo(cambio->rescate));
   return salida;
 }
