@@ -40,6 +40,8 @@ TEST(deflate_test, every_input_comes_back_whole) {
   for (int r = 0; r < 300; ++r) {
     for (int b = 0; b < 256; ++b) todos += static_cast<char>((b * 7 + r) & 0xFF);
   }
+  std::string cerosYMaximos;  // the checksum skips the zeros sixteen at a time
+  for (int i = 0; i < 5552 * 3 + 40; ++i) cerosYMaximos += (i / 16) % 2 ? '\xFF' : '\0';
   // A block that repeats exactly at the window's far end, and just past it.
   const std::string bloque = azar(1000, 7);
   const std::string lejos = bloque + azar(32768 - 1000, 9) + bloque + azar(1, 3) + bloque;
@@ -59,6 +61,7 @@ TEST(deflate_test, every_input_comes_back_whole) {
       {"corrida_larga", std::string(1000000, 'x') + "fin", 0.01},
       // The largest sums the checksum can reach between two reductions, and past them.
       {"maximos", std::string(5552 * 3 + 17, '\xFF'), 0.01},
+      {"ceros_y_maximos", cerosYMaximos, 0.3},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

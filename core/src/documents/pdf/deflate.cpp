@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "internal.hpp"
@@ -36,18 +37,26 @@ constexpr std::size_t kInsertarHasta = 16;
 class Bits {
  public:
   explicit Bits(std::string& salida) : salida_(salida) {}
-  // Values go in least significant bit first.
+  // Values go in least significant bit first, at most 32 at once; they leave
+  // four bytes at a time.
   void poner(std::uint32_t valor, int n) {
     acumulado_ |= static_cast<std::uint64_t>(valor) << usados_;
     usados_ += n;
-    while (usados_ >= 8) {
-      salida_ += static_cast<char>(acumulado_ & 0xFF);
-      acumulado_ >>= 8;
-      usados_ -= 8;
+    if (usados_ >= 32) {
+      const char bytes[4] = {static_cast<char>(acumulado_), static_cast<char>(acumulado_ >> 8),
+                             static_cast<char>(acumulado_ >> 16),
+                             static_cast<char>(acumulado_ >> 24)};
+      salida_.append(bytes, 4);
+      acumulado_ >>= 32;
+      usados_ -= 32;
     }
   }
   void cerrar() {
-    if (usados_ > 0) poner(0, 8 - usados_);
+    for (; usados_ > 0; usados_ -= 8) {
+      salida_ += static_cast<char>(acumulado_ & 0xFF);
+      acumulado_ >>= 8;
+    }
+    usados_ = 0;
   }
 
  private:
@@ -94,13 +103,37 @@ constexpr std::array<Codigo, 30> kDistancias = [] {
 
 void literal(Bits& b, unsigned v) { b.poner(kLiterales[v].bits, kLiterales[v].largo); }
 
+// The length code of each match length (index: length - 3), and the distance
+// code of each distance up to 256 (index: distance - 1) and of each longer
+// one by its 128s (index: 256 + (distance - 1) / 128), as zlib looks them up.
+constexpr std::array<std::uint8_t, kMaximo - kMinimo + 1> kCodigoLargo = [] {
+  std::array<std::uint8_t, kMaximo - kMinimo + 1> t{};
+  std::size_t k = 0;
+  for (std::size_t l = kMinimo; l <= kMaximo; ++l) {
+    while (k + 1 < kBaseLargo.size() && kBaseLargo[k + 1] <= l) ++k;
+    t[l - kMinimo] = static_cast<std::uint8_t>(k);
+  }
+  return t;
+}();
+
+constexpr std::array<std::uint8_t, 512> kCodigoDistancia = [] {
+  std::array<std::uint8_t, 512> t{};
+  const auto codigo = [](std::size_t d) {
+    std::size_t k = 0;
+    while (k + 1 < kBaseDistancia.size() && kBaseDistancia[k + 1] <= d) ++k;
+    return static_cast<std::uint8_t>(k);
+  };
+  for (std::size_t d = 1; d <= 256; ++d) t[d - 1] = codigo(d);
+  for (std::size_t i = 2; i < 256; ++i) t[256 + i] = codigo(i * 128 + 1);
+  return t;
+}();
+
 void coincidencia(Bits& b, std::size_t largo, std::size_t distancia) {
-  std::size_t k = kBaseLargo.size() - 1;
-  while (kBaseLargo[k] > largo) --k;
+  const std::size_t k = kCodigoLargo[largo - kMinimo];
   literal(b, static_cast<unsigned>(257 + k));
   b.poner(static_cast<std::uint32_t>(largo - kBaseLargo[k]), kExtraLargo[k]);
-  std::size_t d = kBaseDistancia.size() - 1;
-  while (kBaseDistancia[d] > distancia) --d;
+  const std::size_t d = distancia <= 256 ? kCodigoDistancia[distancia - 1]
+                                         : kCodigoDistancia[256 + ((distancia - 1) >> 7)];
   b.poner(kDistancias[d].bits, kDistancias[d].largo);
   b.poner(static_cast<std::uint32_t>(distancia - kBaseDistancia[d]), kExtraDistancia[d]);
 }
@@ -129,8 +162,16 @@ std::uint32_t adler32(const unsigned char* p, std::size_t n) {
     std::size_t k = 0;
     // Sixteen bytes at a time: a byte enters s once for every sum from its
     // own on, so each is weighted by that count, which breaks the chain of
-    // dependent additions. kTramo is a multiple of 16.
+    // dependent additions. kTramo is a multiple of 16. Filtered image rows
+    // are mostly zeros, which leave a as it is and add it to s once each.
     for (; k + 16 <= tramo; k += 16) {
+      std::uint64_t x = 0, y = 0;
+      std::memcpy(&x, p + k, 8);
+      std::memcpy(&y, p + k + 8, 8);
+      if ((x | y) == 0) {
+        s += 16 * a;
+        continue;
+      }
       std::uint32_t suma = 0, pesada = 0;
       for (std::uint32_t j = 0; j < 16; ++j) {
         suma += p[k + j];
@@ -151,6 +192,14 @@ std::uint32_t adler32(const unsigned char* p, std::size_t n) {
   return (s << 16) | a;
 }
 
+// Each hash's latest position, kept from call to call so a document with
+// several images clears 128 KB once, not per image. A call stores positions
+// past `base`; anything at or below it is an earlier call's and reads as none.
+struct TablaHash {
+  std::vector<std::uint32_t> ultima = std::vector<std::uint32_t>(std::size_t{1} << kBitsHash, 0);
+  std::uint32_t base = 0;
+};
+
 std::uint32_t hash3(const unsigned char* p) {
   const std::uint32_t v = p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
   return (v * 2654435761u) >> (32 - kBitsHash);
@@ -163,44 +212,56 @@ std::string comprimirRapido(std::string_view datos) {
   salida.reserve(datos.size() / 4 + 64);
   salida += '\x78';
   salida += '\x01';
-  Bits b(salida);
-  b.poner(1, 1);  // the last block
-  b.poner(1, 2);  // fixed Huffman codes
   const auto* p = reinterpret_cast<const unsigned char*>(datos.data());
   const std::size_t n = datos.size();
-  // Each hash's latest position, plus one (0: none); inputs stay far below
-  // 4 GB (kMaxPixeles).
-  std::vector<std::uint32_t> ultima(std::size_t{1} << kBitsHash, 0);
-  std::size_t i = 0;
-  while (i < n) {
-    std::size_t largo = 0, distancia = 0;
-    if (i + kMinimo <= n) {
-      const std::uint32_t h = hash3(p + i);
-      const std::size_t previa = ultima[h];
-      ultima[h] = static_cast<std::uint32_t>(i + 1);
-      if (previa > 0 && i - (previa - 1) <= kVentana) {
-        const std::size_t desde = previa - 1;
-        largo = comunes(p + desde, p + i, std::min(kMaximo, n - i));
-        distancia = i - desde;
-      }
-    }
-    if (largo >= kMinimo) {
-      coincidencia(b, largo, distancia);
-      // Positions inside a short match join the table, so what follows can
-      // match them; a long one (a run, a repeated row) adds its last only,
-      // as zlib's fastest level does.
-      const std::size_t desdeK = largo <= kInsertarHasta ? i + 1 : i + largo - 1;
-      for (std::size_t k = desdeK; k < i + largo && k + kMinimo <= n; ++k) {
-        ultima[hash3(p + k)] = static_cast<std::uint32_t>(k + 1);
-      }
-      i += largo;
-    } else {
-      literal(b, p[i]);
-      ++i;
-    }
+  thread_local TablaHash tabla;
+  // Inputs stay far below 4 GB (kMaxPixeles); the counter starts over when
+  // another would run past 32 bits.
+  if (n + 1 > std::numeric_limits<std::uint32_t>::max() - tabla.base) {
+    std::fill(tabla.ultima.begin(), tabla.ultima.end(), 0);
+    tabla.base = 0;
   }
-  literal(b, 256);  // end of block
-  b.cerrar();
+  const std::uint32_t base = tabla.base;
+  std::uint32_t* ultima = tabla.ultima.data();
+  const auto marca = [base](std::size_t k) { return base + static_cast<std::uint32_t>(k) + 1; };
+  {
+    Bits b(salida);
+    b.poner(1, 1);  // the last block
+    b.poner(1, 2);  // fixed Huffman codes
+    std::size_t i = 0;
+    while (i < n) {
+      std::size_t largo = 0, distancia = 0;
+      if (i + kMinimo <= n) {
+        const std::uint32_t h = hash3(p + i);
+        const std::uint32_t previa = ultima[h];
+        ultima[h] = marca(i);
+        if (previa > base) {
+          const std::size_t desde = previa - base - 1;
+          if (i - desde <= kVentana) {
+            largo = comunes(p + desde, p + i, std::min(kMaximo, n - i));
+            distancia = i - desde;
+          }
+        }
+      }
+      if (largo >= kMinimo) {
+        coincidencia(b, largo, distancia);
+        // Positions inside a short match join the table, so what follows can
+        // match them; a long one (a run, a repeated row) adds its last only,
+        // as zlib's fastest level does.
+        const std::size_t desdeK = largo <= kInsertarHasta ? i + 1 : i + largo - 1;
+        for (std::size_t k = desdeK; k < i + largo && k + kMinimo <= n; ++k) {
+          ultima[hash3(p + k)] = marca(k);
+        }
+        i += largo;
+      } else {
+        literal(b, p[i]);
+        ++i;
+      }
+    }
+    literal(b, 256);  // end of block
+    b.cerrar();
+  }
+  tabla.base = marca(n);
   const std::uint32_t adler = adler32(p, n);
   for (int k = 24; k >= 0; k -= 8) salida += static_cast<char>((adler >> k) & 0xFF);
   return salida;

@@ -291,10 +291,12 @@ Imagen pngFiltrado(FilasPng f) {
   const std::size_t ancho = static_cast<std::size_t>(f.ancho);
   const std::size_t c = static_cast<std::size_t>(color);
   const std::size_t filas = static_cast<std::size_t>(f.alto);
-  std::string colores((ancho * c + 1) * filas, '\0');
+  // Every byte is written below: no zero fill first.
+  const std::size_t largoColores = (ancho * c + 1) * filas;
+  const std::unique_ptr<char[]> colores(new char[largoColores]);
   std::string alfa((ancho + 1) * filas, '\0');
   const char* p = f.filtradas.data();
-  char* pc = colores.data();
+  char* pc = colores.get();
   char* pa = alfa.data();
   for (std::size_t y = 0; y < filas; ++y) {
     *pc++ = *p;
@@ -313,7 +315,7 @@ Imagen pngFiltrado(FilasPng f) {
       }
     }
   }
-  img.datos = comprimirRapido(colores);
+  img.datos = comprimirRapido(std::string_view(colores.get(), largoColores));
   desfiltrar(alfa, ancho + 1, 1);
   std::string mascara;
   mascara.reserve(ancho * filas);
