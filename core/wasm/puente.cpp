@@ -122,7 +122,11 @@ val jsonParseJs(std::string_view json) {
   return tomar(ventola_json_parse_js(json.data(), static_cast<double>(json.size())));
 }
 
-std::optional<std::string> utf8Js(const val& v, double maximo) {
+}  // namespace ventola::wasm::detail
+
+namespace ventola::wasm {
+
+std::optional<std::string> textoOpcional(const val& v, double maximo) {
   const double largo = ventola_largo_texto_js(v.as_handle());
   if (largo < 0) return std::nullopt;
   if (largo > maximo) throw EntradaDemasiadoGrande{};
@@ -132,10 +136,6 @@ std::optional<std::string> utf8Js(const val& v, double maximo) {
       ventola_utf8_js(v.as_handle(), s.data(), static_cast<double>(s.size()))));
   return s;
 }
-
-}  // namespace ventola::wasm::detail
-
-namespace ventola::wasm {
 
 val textoJs(std::string_view utf8) {
   return detail::tomar(ventola_texto_js(utf8.data(), static_cast<double>(utf8.size())));

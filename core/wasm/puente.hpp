@@ -41,9 +41,6 @@ namespace detail {
 val jsonJs(const val& v, double maximo);
 val miembroJs(const val& objeto, const std::string& nombre);
 val construirJs(const double* programa, std::size_t largo, const char* textos, const val& claves);
-/// A text as UTF-8, a lone surrogate as U+FFFD; nullopt for anything else;
-/// EntradaDemasiadoGrande past `maximo` UTF-16 units.
-std::optional<std::string> utf8Js(const val& v, double maximo);
 val jsonParseJs(std::string_view json);
 }  // namespace detail
 
@@ -53,6 +50,10 @@ val textoJs(std::string_view utf8);
 /// A JSON value as a JavaScript value, through JSON.parse of JavaScript-exact text.
 inline val aJs(const Json& valor) { return detail::jsonParseJs(escribirJson(valor)); }
 
+/// A text as UTF-8, lone surrogates as U+FFFD; nullopt for anything else;
+/// EntradaDemasiadoGrande past `maximo` UTF-16 units.
+std::optional<std::string> textoOpcional(const val& v, double maximo = kLargoMaximoTexto);
+
 /// A JavaScript value as JSON, as JSON.stringify sees it; undefined,
 /// functions and the like read as null, and so does a value JSON.stringify
 /// refuses (a cycle, a BigInt, a getter that throws).
@@ -60,13 +61,8 @@ inline Json desdeJs(const val& v) {
   if (v.isUndefined() || v.isNull()) return nullptr;
   const val texto = detail::jsonJs(v, kLargoMaximoTexto);
   if (texto.isFalse()) throw EntradaDemasiadoGrande{};
-  const auto utf8 = detail::utf8Js(texto, kLargoMaximoTexto);
+  const auto utf8 = textoOpcional(texto);
   return utf8 ? leerJson(*utf8).value_or(nullptr) : nullptr;
-}
-
-/// A text as UTF-8, lone surrogates as U+FFFD; nullopt for anything else.
-inline std::optional<std::string> textoOpcional(const val& v, double maximo = kLargoMaximoTexto) {
-  return detail::utf8Js(v, maximo);
 }
 
 inline std::string texto(const val& v, double maximo = kLargoMaximoTexto) {
