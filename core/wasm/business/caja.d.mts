@@ -37,4 +37,6 @@ export interface ModuloCaja {
 	registroMovimiento(formulario: unknown, id: string): Movimiento | null;
 	/** The report's bytes ("caja-ventola.pdf"), or null when it could not be made. */
 	pdfCaja(movimientos: unknown, filtro: unknown, modo: string): Uint8Array | null;
+	/** The exports above that take their arguments as they are, uncopied. */
+	readonly exportacionesSinCopia: readonly string[];
 }

@@ -2,6 +2,13 @@
 // module after its own code. A full book is a thousand records: they cross in
 // one text, not member by member.
 
+// These exports read a list through their own guarded route (each record's
+// four members, read inside try/catch, texts through TextEncoder), and
+// movimientosDelMes hands back the caller's own objects, which the screen
+// relies on to redraw only the rows that changed: the loader passes their
+// arguments as they are, where a copy would cost a whole book per call.
+Module["exportacionesSinCopia"] = ["movimientosDelMes", "calcularTotales", "csvCaja", "pdfCaja"];
+
 // Each piece ends in NUL NUL; a NUL inside a text is NUL 1.
 function cajaTexto(t) {
   return (t.includes("\0") ? t.split("\0").join("\0\x01") : t) + "\0\0";

@@ -88,21 +88,14 @@ function legible(valor: unknown, exportacion: string): unknown {
 }
 
 /**
- * The cash book's exports read a list through their own guarded route (each
- * record's four members, read inside try/catch, texts through TextEncoder),
- * and movimientosDelMes hands back the caller's own objects, which the screen
- * relies on to redraw only the rows that changed. A copy would break that and
- * cost a whole book per call.
- */
-const sinCopia = new Set(['movimientosDelMes', 'calcularTotales', 'csvCaja', 'pdfCaja']);
-
-/**
  * Embind throws when an export gets more or fewer arguments than it declares;
  * each export instead reads missing ones as undefined and ignores extra ones,
  * as a JavaScript function would. The argument count stays readable on each.
  */
 function blindar(modulo: ModuloVentola): ModuloVentola {
 	const exportaciones = modulo as unknown as Record<string, unknown>;
+	// The exports the module guards itself (the cash book's, caja.js).
+	const sinCopia = new Set(modulo.exportacionesSinCopia);
 	for (const [nombre, original] of Object.entries(exportaciones)) {
 		if (!esExportacion(original)) continue;
 		const aridad = original.argCount;

@@ -5,8 +5,12 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import type { ModuloVentola } from './generated/ventola.mjs';
 import { cargarModulo } from './cargar';
 
-/** Each member of ModuloVentola with its parameter count, as the TypeScript compiler reads the typings. */
-function declarados(): Map<string, number | undefined> {
+/**
+ * Each function of ModuloVentola with its parameter count, as the TypeScript
+ * compiler reads the typings. Data members, set by the module's own scripts
+ * (caja.js), are not embind's.
+ */
+function declarados(): Map<string, number> {
 	const archivo = fileURLToPath(new URL('./generated/ventola.d.mts', import.meta.url));
 	const programa = ts.createProgram([archivo], {
 		module: ts.ModuleKind.ESNext,
@@ -32,10 +36,12 @@ function declarados(): Map<string, number | undefined> {
 	if (!declaracion) throw new Error('ModuloVentola is not declared');
 	const verificador = programa.getTypeChecker();
 	return new Map(
-		verificador.getPropertiesOfType(verificador.getTypeAtLocation(declaracion.name)).map((p) => {
-			const firma = verificador.getTypeOfSymbolAtLocation(p, declaracion).getCallSignatures()[0];
-			return [p.name, firma?.getParameters().length];
-		})
+		verificador
+			.getPropertiesOfType(verificador.getTypeAtLocation(declaracion.name))
+			.flatMap((p) => {
+				const firma = verificador.getTypeOfSymbolAtLocation(p, declaracion).getCallSignatures()[0];
+				return firma ? [[p.name, firma.getParameters().length] as const] : [];
+			})
 	);
 }
 
