@@ -12,23 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "../tests/json_apoyo.hpp"
 #include "ventola/almacen.hpp"
 #include "ventola/json.hpp"
 #include "ventola/recientes.hpp"
 
 namespace {
-
-// Same value and same kind at every level (== takes 1u, 1 and 1.0 as equal).
-bool identicos(const ventola::Json& a, const ventola::Json& b) {
-  if (a.type() != b.type() || a != b) return false;
-  if (a.is_structured()) {
-    auto j = b.begin();
-    for (auto i = a.begin(); i != a.end(); ++i, ++j) {
-      if ((a.is_object() && i.key() != j.key()) || !identicos(*i, *j)) return false;
-    }
-  }
-  return true;
-}
 
 bool demasiadoHondo(std::string_view texto) {
   std::size_t abiertos = 0;
@@ -49,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
                               ? Json::parse(texto, nullptr, /*allow_exceptions=*/false)
                               : Json(Json::value_t::discarded);
   // nlohmann has no depth limit; only a text too deep may differ.
-  if (leido && (referencia.is_discarded() || !identicos(*leido, referencia))) std::abort();
+  if (leido && (referencia.is_discarded() || !ventola::prueba::identicos(*leido, referencia)))
+    std::abort();
   if (!leido && !referencia.is_discarded() && !demasiadoHondo(texto)) std::abort();
 
   const ventola::ListaLeida leida = ventola::leerListaAlmacenada(almacenado);

@@ -7,23 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "json_apoyo.hpp"
 #include "ventola/json.hpp"
 
 namespace ventola {
 namespace {
 
-// Same value and same kind at every level: nlohmann's == takes unsigned 1,
-// signed 1 and 1.0 as equal, and readers ask is_number_integer().
-bool identicos(const Json& a, const Json& b) {
-  if (a.type() != b.type() || a != b) return false;
-  if (a.is_structured()) {
-    auto j = b.begin();
-    for (auto i = a.begin(); i != a.end(); ++i, ++j) {
-      if ((a.is_object() && i.key() != j.key()) || !identicos(*i, *j)) return false;
-    }
-  }
-  return true;
-}
+using prueba::identicos;
 
 // leerJson reads what nlohmann's strict parser reads, into the same values,
 // and refuses what it refuses.
