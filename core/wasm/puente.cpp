@@ -92,15 +92,6 @@ EM_JS(emscripten::EM_VAL, ventola_texto_js, (const char* datos, double largo), {
         return Emval.toHandle(UTF8Decoder.decode(HEAPU8.subarray(datos, datos + largo)));
       });
 
-// JSON text of the module as a JavaScript value; null if it does not parse.
-EM_JS(emscripten::EM_VAL, ventola_json_parse_js, (const char* datos, double largo), {
-        try {
-          return Emval.toHandle(JSON.parse(UTF8Decoder.decode(HEAPU8.subarray(datos, datos + largo))));
-        } catch (e) {
-          return Emval.toHandle(null);
-        }
-      });
-
 // clang-format on
 
 namespace ventola::wasm::detail {
@@ -116,10 +107,6 @@ val miembroJs(const val& objeto, const std::string& nombre) {
 val construirJs(const double* programa, std::size_t largo, const char* textos, const val& claves) {
   return tomar(
       ventola_cruce_construir(programa, static_cast<double>(largo), textos, claves.as_handle()));
-}
-
-val jsonParseJs(std::string_view json) {
-  return tomar(ventola_json_parse_js(json.data(), static_cast<double>(json.size())));
 }
 
 }  // namespace ventola::wasm::detail

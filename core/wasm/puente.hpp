@@ -41,14 +41,15 @@ namespace detail {
 val jsonJs(const val& v, double maximo);
 val miembroJs(const val& objeto, const std::string& nombre);
 val construirJs(const double* programa, std::size_t largo, const char* textos, const val& claves);
-val jsonParseJs(std::string_view json);
 }  // namespace detail
 
 /// A UTF-8 text as a JavaScript text, decoded in one pass.
 val textoJs(std::string_view utf8);
 
 /// A JSON value as a JavaScript value, through JSON.parse of JavaScript-exact text.
-inline val aJs(const Json& valor) { return detail::jsonParseJs(escribirJson(valor)); }
+inline val aJs(const Json& valor) {
+  return val::global("JSON").call<val>("parse", textoJs(escribirJson(valor)));
+}
 
 /// A text as UTF-8, lone surrogates as U+FFFD; nullopt for anything else;
 /// EntradaDemasiadoGrande past `maximo` UTF-16 units.

@@ -24,8 +24,8 @@ namespace {
 // takes plain runs of a string whole and reads integers itself. It accepts
 // exactly what nlohmann's strict parser accepts and builds the same values
 // (integers as unsigned or signed, others as double, a repeated member name
-// keeping its first place and its last value); json_test checks both side by
-// side, and fuzz_almacen on every input.
+// keeping its first place and its last value); json_lectura_test checks both
+// side by side, and fuzz_almacen on every input.
 class Lector {
  public:
   explicit Lector(std::string_view texto) : p_(texto.data()), fin_(texto.data() + texto.size()) {}

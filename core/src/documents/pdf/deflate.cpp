@@ -192,9 +192,9 @@ std::uint32_t adler32(const unsigned char* p, std::size_t n) {
   return (s << 16) | a;
 }
 
-// Each hash's latest position, kept from call to call so a document with
-// several images clears 128 KB once, not per image. A call stores positions
-// past `base`; anything at or below it is an earlier call's and reads as none.
+// Each hash's latest position, kept from call to call so no image pays for
+// clearing 128 KB. A call stores positions past `base`; anything at or below
+// it is an earlier call's and reads as none.
 struct TablaHash {
   std::vector<std::uint32_t> ultima = std::vector<std::uint32_t>(std::size_t{1} << kBitsHash, 0);
   std::uint32_t base = 0;
