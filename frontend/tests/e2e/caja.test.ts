@@ -277,6 +277,9 @@ test('a month of 1000 movements draws the rows near the screen, and every row ca
 
 	// Tabbing on from the first row goes past what was first drawn.
 	await page.evaluate(() => window.scrollTo(0, 0));
+	// The window follows the scroll a frame later: focus a row of the new one,
+	// not one about to be taken off the page.
+	await expect(filas(page).first()).toContainText('Movimiento 1000');
 	await filas(page).first().getByRole('button', { name: 'Eliminar' }).focus();
 	for (let i = 0; i < 40; i++) await page.keyboard.press('Tab');
 	const enfocada = page.locator('[data-movimiento]:focus-within');
