@@ -4,6 +4,7 @@ import { expect, test, type Page } from '@playwright/test';
 import { dejarHandoff } from './app';
 import {
 	abrirLiquidacion,
+	claveLista,
 	avisos,
 	ejemplo,
 	guardadas,
@@ -55,44 +56,72 @@ test.describe('drafts', () => {
 		await expect(avisos(page)).toHaveCount(0);
 	});
 
-	test('"Guardar" drops the draft; later changes make a new one for the same record', async ({
+	test('"Guardar" drops the draft; later changes are a draft that saves as a new record', async ({
 		page
 	}) => {
 		await abrirLiquidacion(page);
 		await llenar(page, ejemplo);
 		await page.getByRole('button', { name: 'Guardar' }).click();
+		await expect.poll(async () => (await guardadas(page)).length).toBe(1);
 		await page.reload();
 		await expect(sueldo(page)).toHaveValue('0');
 		await expect(recuperado(page)).toHaveCount(0);
 
 		await llenar(page, ejemplo);
 		await page.getByRole('button', { name: 'Guardar' }).click();
+		await expect.poll(async () => (await guardadas(page)).length).toBe(2);
 		await sueldo(page).fill('700');
 		await page.reload();
 		await expect(recuperado(page)).toBeVisible();
 		await expect(sueldo(page)).toHaveValue('700');
 		await page.getByRole('button', { name: 'Guardar' }).click();
-		// The second save and the restored draft's save are one record.
+		// The saved records stay as they were: the restored work is a third one.
+		await expect.poll(async () => (await guardadas(page)).length).toBe(3);
 		const lista = await guardadas(page);
-		expect(lista.map((r: { sueldo: number }) => r.sueldo)).toEqual([700, 600]);
-		expect(lista[0].id).not.toBe(lista[1].id);
+		expect(lista.map((r: { sueldo: number }) => r.sueldo)).toEqual([700, 600, 600]);
+		expect(new Set(lista.map((r: { id: string }) => r.id)).size).toBe(3);
 	});
 
-	test('a draft kept after a silent save replaces that record when saved', async ({ page }) => {
+	test('a silent save drops the draft: the next visit starts from the defaults', async ({
+		page
+	}) => {
 		await abrirLiquidacion(page);
 		await llenar(page, ejemplo);
 		const descarga = page.waitForEvent('download');
 		await page.getByRole('button', { name: 'Descargar PDF' }).click();
 		await descarga;
-		const [silenciosa] = await guardadas(page);
+		await expect.poll(async () => (await guardadas(page)).length).toBe(1);
 
 		await page.reload();
-		await expect(total(page)).toHaveText('$5.351,96');
-		await sueldo(page).fill('800');
+		await expect(sueldo(page)).toHaveValue('0');
+		await expect(avisos(page)).toHaveCount(0);
+	});
+
+	test('a record opened to edit stays that record in its draft, and the notice names it', async ({
+		page
+	}) => {
+		await abrirLiquidacion(page);
+		await llenar(page, ejemplo);
 		await page.getByRole('button', { name: 'Guardar' }).click();
+		await expect.poll(async () => (await guardadas(page)).length).toBe(1);
+		const [guardada] = await guardadas(page);
+
+		await page.evaluate(
+			([clave, r]) => void window.__ventolaAbrirRegistro!('/liquidacion', clave, r as never),
+			[claveLista, guardada] as const
+		);
+		await expect(avisos(page).filter({ hasText: 'Registro abierto' })).toBeVisible();
+		await sueldo(page).fill('800');
+		await page.reload();
+		const sigues = avisos(page).filter({ hasText: 'Sigues editando Sueldo $600,00' });
+		await expect(sigues).toBeVisible();
+		await expect(sigues.getByRole('button', { name: 'Descartar' })).toBeVisible();
+		await expect(sueldo(page)).toHaveValue('800');
+		await page.getByRole('button', { name: 'Guardar' }).click();
+		await expect.poll(async () => (await guardadas(page))[0]?.sueldo).toBe(800);
 		const lista = await guardadas(page);
 		expect(lista).toHaveLength(1);
-		expect(lista[0]).toMatchObject({ id: silenciosa.id, sueldo: 800 });
+		expect(lista[0].id).toBe(guardada.id);
 	});
 
 	test('a pending hand-off wins over the draft', async ({ page }) => {
@@ -126,10 +155,13 @@ test.describe('drafts', () => {
 		await expect(limpio).toHaveCount(0);
 		await expect(total(page)).toHaveText('$5.351,96');
 
-		// Undone, the form is a draft again, still of the record saved first.
-		await page.reload();
-		await expect(total(page)).toHaveText('$5.351,96');
+		// Undone, the form shows the saved record again and saves into it.
 		await page.getByRole('button', { name: 'Guardar' }).click();
+		await expect(avisos(page).filter({ hasText: 'Liquidación guardada' })).toHaveCount(2);
 		expect(await guardadas(page)).toHaveLength(1);
+		// Nothing unsaved is left for a draft.
+		await page.reload();
+		await expect(sueldo(page)).toHaveValue('0');
+		await expect(recuperado(page)).toHaveCount(0);
 	});
 });

@@ -68,8 +68,11 @@ export async function imagenesPdf(ruta: string): Promise<{ ancho: number; alto: 
 		.map((c) => ({ ancho: Number(c[3]), alto: Number(c[4]) }));
 }
 
-/** Today as the screens date a new document. */
-export const hoy = () => new Date().toISOString().slice(0, 10);
+/** Today as the screens date a new document: the local calendar day. */
+export const hoy = () => {
+	const ahora = new Date();
+	return new Date(ahora.getTime() - ahora.getTimezoneOffset() * 60_000).toISOString().slice(0, 10);
+};
 
 /** Fills each field, found by its exact label, with its value. */
 export async function llenar(page: Page, datos: Record<string, string>) {

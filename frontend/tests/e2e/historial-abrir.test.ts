@@ -486,10 +486,13 @@ test.describe('a pending draft of the tool', () => {
 		await pregunta(page).getByRole('button', { name: 'Abrir de todos modos' }).click();
 		await expect(page).toHaveURL(/\/proforma\/?$/, { timeout: 15_000 });
 		await expect(cliente(page)).toHaveValue('Constructora Andes');
-		// The draft is now the opened record, under its id.
+		// The draft the user chose to drop is gone; the record as saved is no draft.
 		await expect
 			.poll(() => page.evaluate(() => localStorage.getItem('ventola:borrador:proforma')))
-			.toContain('"id":"p-1"');
+			.toBeNull();
+		await page.goto('/proforma');
+		await expect(cliente(page)).toHaveValue('');
+		await expect(avisos(page).filter({ hasText: 'Borrador recuperado' })).toHaveCount(0);
 	});
 
 	test('that only repeats its saved record asks nothing', async ({ page }) => {
@@ -498,10 +501,8 @@ test.describe('a pending draft of the tool', () => {
 		await abrirRegistro(page, proforma);
 		await expect(page).toHaveURL(/\/proforma\/?$/, { timeout: 15_000 });
 		await expect(cliente(page)).toHaveValue('Constructora Andes');
-		await expect
-			.poll(() => page.evaluate(() => localStorage.getItem('ventola:borrador:proforma')))
-			.toContain('"id":"p-1"');
 		await abrir(page, '/');
+		expect(await page.evaluate(() => localStorage.getItem('ventola:borrador:proforma'))).toBeNull();
 
 		await abrirRegistro(page, proforma);
 		await expect(page).toHaveURL(/\/proforma\/?$/, { timeout: 15_000 });

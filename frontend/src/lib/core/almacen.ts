@@ -8,7 +8,6 @@ import type {
 } from './generated/ventola.mjs';
 import listasDelModulo from './generated/listas.json';
 import { core } from './modulo';
-import { fechaHoy } from './redaccion';
 
 export type { CambioLista, ClaveLista, EntradaRescate, Escritura, TopeLista };
 
@@ -101,7 +100,7 @@ export function importarRespaldo(
 	return core().importarRespaldo(texto, almacen);
 }
 
-/** "ventola-respaldo-2026-07-08.json" for today's date. */
-export function nombreRespaldo(hoy: string = fechaHoy()): string {
+/** "ventola-respaldo-2026-07-08.json" for the date "2026-07-08". */
+export function nombreRespaldo(hoy: string): string {
 	return core().nombreRespaldo(hoy);
 }

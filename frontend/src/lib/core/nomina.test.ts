@@ -80,10 +80,10 @@ describe('calcularRol', () => {
 		expect(rolListo(registro)).toBe(listo);
 	});
 
-	it('names the period by the local month', () => {
-		expect(periodoDeFecha(new Date(2026, 6, 8).getTime())).toBe('Julio 2026');
-		expect(periodoDeFecha(new Date(2026, 0, 1).getTime())).toBe('Enero 2026');
-		expect(periodoDeFecha(Number.NaN)).toBe('');
+	it('names the period by the month of a date', () => {
+		expect(periodoDeFecha('2026-07-08')).toBe('Julio 2026');
+		expect(periodoDeFecha('2026-01-01')).toBe('Enero 2026');
+		expect(periodoDeFecha('')).toBe('');
 	});
 });
 

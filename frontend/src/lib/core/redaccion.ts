@@ -15,8 +15,11 @@ export function fechaLarga(fecha: string): string {
 	return core().fechaLarga(fecha);
 }
 
-/** Today's UTC calendar date as "YYYY-MM-DD" (the core has no clock). */
-export function fechaHoy(ahoraMs: number = Date.now()): string {
+/**
+ * The UTC calendar date of an instant as "YYYY-MM-DD" (the core has no clock).
+ * The user's today is `hoy()` of the platform, which hands the local day here.
+ */
+export function fechaHoy(ahoraMs: number): string {
 	return core().fechaHoy(ahoraMs);
 }
 

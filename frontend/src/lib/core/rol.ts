@@ -20,10 +20,9 @@ export function rolListo(entrada: Partial<EntradaRol>): boolean {
 	return core().rolListo(entrada);
 }
 
-/** The default period, from the local date of an instant: "Julio 2026". */
-export function periodoDeFecha(ahoraMs: number = Date.now()): string {
-	const fecha = new Date(ahoraMs);
-	return core().periodoDeMes(fecha.getMonth() + 1, fecha.getFullYear());
+/** The default period of a date "YYYY-MM-DD": "2026-07-08" → "Julio 2026". */
+export function periodoDeFecha(fecha: string): string {
+	return core().periodoDeMes(Number(fecha.slice(5, 7)), Number(fecha.slice(0, 4)));
 }
 
 /**

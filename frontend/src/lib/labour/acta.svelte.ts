@@ -9,13 +9,13 @@
  */
 import {
 	estadoLiquidacion,
-	fechaHoy,
 	leerNumero,
 	nombreArchivo,
 	pdfActa,
 	vistaActa,
 	type EntradaActa
 } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
@@ -70,7 +70,7 @@ export class PantallaActa extends PantallaDocumento<FormularioActa> {
 	constructor() {
 		// Read once, when the screen opens; a hand-off applied afterwards wins.
 		const delPerfil = camposDelEmisor('finiquito');
-		const hoy = fechaHoy();
+		const hoy = fechaDeHoy();
 		super({
 			tool: 'finiquito',
 			lista: listas.finiquitos,

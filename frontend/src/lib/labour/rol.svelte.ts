@@ -15,6 +15,7 @@ import {
 	rolListo,
 	type EntradaRol
 } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
@@ -58,7 +59,7 @@ export class PantallaRol extends PantallaDocumento<FormularioRol> {
 	constructor() {
 		// Read once, when the screen opens; a hand-off applied afterwards wins.
 		const delPerfil = camposDelEmisor('nomina');
-		const periodo = periodoDeFecha();
+		const periodo = periodoDeFecha(fechaDeHoy());
 		super({
 			tool: 'nomina',
 			lista: listas.nominas,

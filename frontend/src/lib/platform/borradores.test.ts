@@ -19,9 +19,13 @@ describe('drafts', () => {
 	});
 
 	it('one per tool: kept, read back and discarded on their own', () => {
-		const liquidacion = { form: { sueldo: '', motivo: 'renuncia' }, id: 'abc' };
+		const liquidacion = {
+			form: { sueldo: '', motivo: 'renuncia' },
+			abierto: 'abc',
+			intactos: ['motivo']
+		};
 		expect(guardarBorrador('liquidacion', liquidacion)).toBe(true);
-		expect(guardarBorrador('recibo', { form: { monto: 5 }, id: '' })).toBe(true);
+		expect(guardarBorrador('recibo', { form: { monto: 5 }, abierto: '', intactos: [] })).toBe(true);
 		expect(leerBorrador('liquidacion')).toEqual(liquidacion);
 		descartarBorrador('recibo');
 		expect(leerBorrador('recibo')).toBeNull();
@@ -39,9 +43,13 @@ describe('drafts', () => {
 		expect(leerBorrador('liquidacion')).toBeNull();
 	});
 
-	it('an id that is not text reads as a draft never saved', () => {
-		memoria.setItem(claveBorrador('liquidacion'), '{"form":{"sueldo":1},"id":7}');
-		expect(leerBorrador('liquidacion')).toEqual({ form: { sueldo: 1 }, id: '' });
+	it.each([
+		['an opened id that is not text', '{"form":{"sueldo":1},"abierto":7,"intactos":"fecha"}'],
+		// Older drafts kept the id of any silent save: restored, they are new work.
+		['an older draft with the id of a save', '{"form":{"sueldo":1},"id":"abc"}']
+	])('%s reads as new work', (_caso, texto) => {
+		memoria.setItem(claveBorrador('liquidacion'), texto);
+		expect(leerBorrador('liquidacion')).toEqual({ form: { sueldo: 1 }, abierto: '', intactos: [] });
 	});
 });
 
@@ -49,8 +57,11 @@ describe('drafts when the store refuses', () => {
 	it('a full store: the newer draft is refused and the older one does not come back', () => {
 		const limitado = new AlmacenLimitado(100);
 		instalar(limitado);
-		expect(guardarBorrador('liquidacion', { form: { sueldo: 1 }, id: '' })).toBe(true);
-		expect(guardarBorrador('liquidacion', { form: { nota: 'x'.repeat(100) }, id: '' })).toBe(false);
+		const vacio = { abierto: '', intactos: [] };
+		expect(guardarBorrador('liquidacion', { form: { sueldo: 1 }, ...vacio })).toBe(true);
+		expect(guardarBorrador('liquidacion', { form: { nota: 'x'.repeat(100) }, ...vacio })).toBe(
+			false
+		);
 		expect(leerBorrador('liquidacion')).toBeNull();
 	});
 
@@ -58,7 +69,7 @@ describe('drafts when the store refuses', () => {
 		'no usable store (%s): nothing throws, there is just no draft',
 		(tipo) => {
 			instalar(tipo);
-			expect(guardarBorrador('liquidacion', { form: {}, id: '' })).toBe(false);
+			expect(guardarBorrador('liquidacion', { form: {}, abierto: '', intactos: [] })).toBe(false);
 			expect(() => descartarBorrador('liquidacion')).not.toThrow();
 			expect(leerBorrador('liquidacion')).toBeNull();
 		}

@@ -1,6 +1,7 @@
 /**
- * Drafts: the open form of a document screen, kept in the Local store so that
- * leaving the screen or closing the window does not throw it away.
+ * Drafts: the open form of a document screen that was never saved, kept in
+ * the Local store so that leaving the screen or closing the window does not
+ * throw it away. Any save drops it.
  *
  *   leerBorrador(tool): Borrador | null
  *   guardarBorrador(tool, borrador): boolean
@@ -13,8 +14,16 @@ import { claveBorrador, escribirTexto, leerTexto, quitar } from './almacen';
 
 export interface Borrador {
 	form: Record<string, unknown>;
-	/** The record id of the screen it came from, '' before its first save. */
-	id: string;
+	/**
+	 * The saved record the form was opened from ("Abrir"), whose save it still
+	 * replaces; '' for new work, which a restored draft saves as a new record.
+	 */
+	abierto: string;
+	/**
+	 * Members still as the screen gave them (a default date, a suggested number):
+	 * a restored draft takes them fresh, so yesterday's default is not today's.
+	 */
+	intactos: string[];
 }
 
 /** The draft kept for `tool`, or null when there is none or it is unreadable. */
@@ -24,9 +33,14 @@ export function leerBorrador(tool: string): Borrador | null {
 	try {
 		const valor: unknown = JSON.parse(texto);
 		if (typeof valor !== 'object' || valor === null) return null;
-		const { form, id } = valor as Partial<Borrador>;
+		const { form, abierto, intactos } = valor as Partial<Borrador>;
 		if (typeof form !== 'object' || form === null || Array.isArray(form)) return null;
-		return { form, id: typeof id === 'string' ? id : '' };
+		// Older drafts held the id of any save, opened or not: they start a new record.
+		return {
+			form,
+			abierto: typeof abierto === 'string' ? abierto : '',
+			intactos: Array.isArray(intactos) ? intactos.filter((c) => typeof c === 'string') : []
+		};
 	} catch {
 		return null;
 	}

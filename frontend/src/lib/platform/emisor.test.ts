@@ -62,12 +62,33 @@ describe('camposDelEmisor', () => {
 describe('guardarEmisor', () => {
 	const bloque = { ...emisorVacio(), nombre: 'Taller Díaz', logo: 'data:image/png;base64,AAAA' };
 
-	it('stores the whole block, logo included, without a notice', () => {
+	it('stores what was filled in, logo included, without a notice', () => {
 		const memoria = new AlmacenEnMemoria();
 		instalar(memoria);
-		expect(guardarEmisor(bloque)).toBe('hecho');
-		expect(JSON.parse(memoria.getItem(clave)!)).toEqual(bloque);
+		expect(guardarEmisor(bloque, emisorVacio())).toBe('hecho');
+		expect(JSON.parse(memoria.getItem(clave)!)).toEqual({
+			nombre: 'Taller Díaz',
+			logo: 'data:image/png;base64,AAAA'
+		});
 		expect(avisos).toEqual([]);
+	});
+
+	it('writes only what changed on the screen, over the profile as stored now', () => {
+		const memoria = new AlmacenEnMemoria();
+		instalar(memoria);
+		const alAbrirse = { ...bloque, telefono: '0991' };
+		// Changed elsewhere while the screen was open: a new logo and phone.
+		const otraPantalla = { ...bloque, telefono: '0992', logo: 'data:image/png;base64,BBBB' };
+		memoria.setItem(clave, JSON.stringify(otraPantalla));
+
+		expect(guardarEmisor({ ...alAbrirse }, alAbrirse)).toBe('hecho');
+		expect(JSON.parse(memoria.getItem(clave)!)).toEqual(otraPantalla);
+
+		expect(guardarEmisor({ ...alAbrirse, nombre: 'Taller Díaz e Hijos' }, alAbrirse)).toBe('hecho');
+		expect(JSON.parse(memoria.getItem(clave)!)).toEqual({
+			...otraPantalla,
+			nombre: 'Taller Díaz e Hijos'
+		});
 	});
 
 	it.each([
@@ -78,7 +99,8 @@ describe('guardarEmisor', () => {
 		AlmacenEnMemoria.prototype.setItem.call(almacen, clave, '{"nombre":"Antes"}');
 		const previo = almacen.volcado();
 		instalar(almacen);
-		expect(guardarEmisor(bloque)).toBe(resultado);
+		const largo = { ...bloque, direccion: 'Av. Amazonas '.repeat(10) };
+		expect(guardarEmisor(largo, emisorVacio())).toBe(resultado);
 		expect(almacen.volcado()).toEqual(previo);
 		expect(avisos).toHaveLength(1);
 		expect(avisos[0]).toMatchObject({

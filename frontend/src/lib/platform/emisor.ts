@@ -4,7 +4,9 @@
  * action and "Guardar". What each screen takes from it is the core's rule.
  *
  *   camposDelEmisor('recibo')            → { emisor: 'Taller Díaz' }, or {} without a profile
- *   guardarEmisor(form.emisor)           the whole business block, logo included
+ *   guardarEmisor(form.emisor, alAbrirse.emisor)
+ *                                        the fields the user changed since the screen opened,
+ *                                        over the profile as stored now
  */
 import { camposEmisor } from '$lib/core';
 import { avisar } from '$lib/frame/avisos';
@@ -34,11 +36,18 @@ export function camposDelEmisor(herramienta: string): Record<string, unknown> {
 }
 
 /**
- * Stores `bloque` as the profile. A refused write is told apart from the
- * record's own save: the document and the record go on without it.
+ * Stores what the user changed in `bloque` since it was `antes` over the
+ * stored profile, so a logo or phone changed elsewhere meanwhile is kept.
+ * A refused write is told apart from the record's own save: the document and
+ * the record go on without it.
  */
-export function guardarEmisor(bloque: BloqueEmisor): ResultadoEscritura {
-	const resultado = guardarPerfilEmisor(bloque);
+export function guardarEmisor(bloque: BloqueEmisor, antes: BloqueEmisor): ResultadoEscritura {
+	const cambios = Object.entries(bloque).filter(
+		([campo, valor]) => !Object.is(valor, antes[campo])
+	);
+	if (cambios.length === 0) return 'hecho';
+	const guardado = leerPerfilEmisor();
+	const resultado = guardarPerfilEmisor({ ...guardado, ...Object.fromEntries(cambios) });
 	const fallo = avisoFalloGuardado(resultado);
 	if (fallo) {
 		avisar({

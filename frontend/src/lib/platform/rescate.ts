@@ -7,10 +7,11 @@
  *   descargarRescate(): boolean        "ventola-rescate-{fecha}.json"
  *   avisarRescate(): void              the notice, with "Descargar"
  */
-import { fechaHoy, leerRescate, type EntradaRescate } from '$lib/core';
+import { leerRescate, type EntradaRescate } from '$lib/core';
 import { avisar } from '$lib/frame/avisos';
 import { claves, leerTexto } from './almacen';
 import { descargarArchivo } from './entrega';
+import { fechaDeHoy } from './reloj';
 
 export function leerRescatados(): EntradaRescate[] {
 	return leerRescate(leerTexto(claves.rescate));
@@ -22,7 +23,7 @@ export function descargarRescate(): boolean {
 	if (rescatados.length === 0) return false;
 	descargarArchivo(
 		JSON.stringify(rescatados, null, 2),
-		`ventola-rescate-${fechaHoy()}.json`,
+		`ventola-rescate-${fechaDeHoy()}.json`,
 		'application/json'
 	);
 	return true;

@@ -2,6 +2,7 @@
 import { nombreRespaldo } from '$lib/core';
 import { avisar } from '$lib/frame/avisos';
 import { descargarArchivo } from './entrega';
+import { fechaDeHoy } from './reloj';
 import { exportarAlmacen } from './registros';
 
 /** Offers the backup; false, with a notice, when it could not be made. */
@@ -15,6 +16,6 @@ export function descargarRespaldo(): boolean {
 		});
 		return false;
 	}
-	descargarArchivo(texto, nombreRespaldo(), 'application/json');
+	descargarArchivo(texto, nombreRespaldo(fechaDeHoy()), 'application/json');
 	return true;
 }

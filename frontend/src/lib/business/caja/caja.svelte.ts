@@ -7,7 +7,6 @@ import {
 	calcularTotales,
 	csvCaja,
 	etiquetaMes,
-	fechaHoy,
 	movimientosDelMes,
 	nombreArchivo,
 	nombreCsv,
@@ -16,6 +15,7 @@ import {
 	registroMovimiento,
 	type Movimiento
 } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { avisar } from '$lib/frame/avisos';
 import { confirmarTope } from '$lib/frame/herramienta/topeLista.svelte';
 import { avisarSiNoGuardado } from '$lib/platform/avisoGuardado';
@@ -48,8 +48,7 @@ export class PantallaCaja {
 	readonly etiqueta = $derived(etiquetaMes(this.mes));
 	readonly listo = $derived(puedeAgregar(this.concepto, this.monto, this.fecha));
 
-	constructor(ahoraMs = Date.now()) {
-		const hoy = fechaHoy(ahoraMs);
+	constructor(hoy = fechaDeHoy()) {
 		this.fecha = hoy;
 		this.mes = hoy.slice(0, 7);
 		this.recargar();

@@ -7,7 +7,8 @@
  *   pantalla.form.items[0].precio = 2.5;   pantalla.textos updates at once
  *   pantalla.agregarItem();  pantalla.quitarItem(0);
  */
-import { fechaHoy, nombreArchivo, pdfCatalogo, registroCatalogo, textosCatalogo } from '$lib/core';
+import { nombreArchivo, pdfCatalogo, registroCatalogo, textosCatalogo } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import {
 	camposDelEmisor,
@@ -66,16 +67,17 @@ export class PantallaCatalogo extends PantallaDocumento<FormularioCatalogo> {
 		// Read once, as the screen opens and before any hand-off.
 		const delPerfil = camposDelEmisor('catalogo').emisor;
 		const emisor = { ...emisorVacio(), ...(esObjeto(delPerfil) ? delPerfil : {}) };
-		const fecha = fechaHoy();
 		super({
 			tool: 'catalogo',
 			lista: listas.catalogos,
-			formularioInicial: () => formularioCatalogo(emisor, fecha),
-			// The business block, its logo and the date stay.
-			formularioLimpio: (actual) => formularioCatalogo(actual.emisor, actual.fecha),
+			// The date has no field: it is always today's.
+			formularioInicial: () => formularioCatalogo(emisor, fechaDeHoy()),
+			// The business block and its logo stay.
+			formularioLimpio: (actual) => formularioCatalogo(actual.emisor, fechaDeHoy()),
 			registro: registroCatalogo,
 			normalizar: normalizarCatalogo,
-			alActuar: (form) => guardarEmisor(form.emisor),
+			alActuar: (form, alAbrirse) => guardarEmisor(form.emisor, alAbrirse.emisor),
+			ajenos: ['emisor'],
 			tituloGuardado: 'Catálogo guardado',
 			nombreArchivo: nombreArchivo('catalogo'),
 			describir: describirCatalogo

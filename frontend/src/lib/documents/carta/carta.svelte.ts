@@ -7,7 +7,8 @@
  *   pantalla.form.tipo = 'desahucio';   pantalla.textos.titulo → 'AVISO DE DESAHUCIO'
  *   pantalla.entregar('descargar');     saves silently, then the PDF
  */
-import { fechaHoy, nombreArchivo, pdfCarta, registroCarta, textosCarta } from '$lib/core';
+import { nombreArchivo, pdfCarta, registroCarta, textosCarta } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import type { ModoEntrega } from '$lib/platform/entrega';
 import { listas } from '$lib/platform/registros';
@@ -30,7 +31,7 @@ export interface FormularioCarta extends Record<string, unknown> {
 	firma: string;
 }
 
-export function formularioCarta(hoy: string = fechaHoy()): FormularioCarta {
+export function formularioCarta(hoy: string = fechaDeHoy()): FormularioCarta {
 	return {
 		tipo: 'renuncia',
 		trabajador: '',

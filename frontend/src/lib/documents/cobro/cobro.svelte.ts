@@ -7,14 +7,8 @@
  *   pantalla.form.tono = 'firme';    pantalla.textos.titulo → 'NOTIFICACIÓN DE COBRO'
  *   pantalla.entregar('descargar');  saves silently, then the PDF
  */
-import {
-	fechaHoy,
-	nombreArchivo,
-	pdfCobro,
-	registroCobro,
-	textoDinero,
-	textosCobro
-} from '$lib/core';
+import { nombreArchivo, pdfCobro, registroCobro, textoDinero, textosCobro } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
@@ -37,7 +31,7 @@ export interface FormularioCobro extends Record<string, unknown> {
 	firma: string;
 }
 
-export function formularioCobro(hoy: string = fechaHoy()): FormularioCobro {
+export function formularioCobro(hoy: string = fechaDeHoy()): FormularioCobro {
 	return {
 		acreedor: '',
 		deudor: '',

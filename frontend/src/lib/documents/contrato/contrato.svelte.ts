@@ -10,7 +10,6 @@
  */
 import {
 	contratoListo,
-	fechaHoy,
 	nombreArchivo,
 	pdfContrato,
 	plantillaContrato,
@@ -19,6 +18,7 @@ import {
 	type ParteContrato,
 	type PlantillaContrato
 } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import type { ModoEntrega } from '$lib/platform/entrega';
 import { listas } from '$lib/platform/registros';
@@ -36,7 +36,7 @@ export interface FormularioContrato extends Record<string, unknown> {
 	firmaB: string;
 }
 
-export function formularioContrato(hoy: string = fechaHoy()): FormularioContrato {
+export function formularioContrato(hoy: string = fechaDeHoy()): FormularioContrato {
 	return {
 		tipo: 'trabajo',
 		parteA: { nombre: '', id: '' },

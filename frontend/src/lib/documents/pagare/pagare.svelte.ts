@@ -9,13 +9,13 @@
  *   pantalla.entregar('descargar');  saves silently, then the PDF
  */
 import {
-	fechaHoy,
 	nombreArchivo,
 	numeroSugeridoPagare,
 	pdfPagare,
 	registroPagare,
 	textosPagare
 } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
@@ -41,7 +41,10 @@ export interface FormularioPagare extends Record<string, unknown> {
 	firma: string;
 }
 
-export function formularioPagare(numero: string = '', hoy: string = fechaHoy()): FormularioPagare {
+export function formularioPagare(
+	numero: string = '',
+	hoy: string = fechaDeHoy()
+): FormularioPagare {
 	return {
 		numero,
 		deudor: '',

@@ -8,7 +8,6 @@
  *   pantalla.agregarItem();  pantalla.quitarItem(0);
  */
 import {
-	fechaHoy,
 	nombreArchivo,
 	numeroSugeridoProforma,
 	pdfProforma,
@@ -18,6 +17,7 @@ import {
 	textosProforma,
 	totalesProforma
 } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import {
 	camposDelEmisor,
@@ -106,20 +106,23 @@ export class PantallaProforma extends PantallaDocumento<FormularioProforma> {
 		const apertura: Apertura = {
 			emisor: { ...emisorVacio(), ...(esObjeto(delPerfil) ? delPerfil : {}) },
 			numero: sugerirNumero(),
-			fecha: fechaHoy()
+			fecha: fechaDeHoy()
 		};
 		super({
 			tool: 'proforma',
 			lista: listas.proformas,
 			formularioInicial: () => formularioProforma(apertura),
-			// The business block and the date stay; the number is suggested again.
+			// The business block stays; the number is suggested again, and the
+			// date, which the user cannot type, is always today's.
 			formularioLimpio: (actual) => {
 				apertura.numero = sugerirNumero();
-				return { ...formularioProforma(apertura), emisor: actual.emisor, fecha: actual.fecha };
+				apertura.fecha = fechaDeHoy();
+				return { ...formularioProforma(apertura), emisor: actual.emisor };
 			},
 			registro: registroProforma,
 			normalizar: normalizarProforma,
-			alActuar: (form) => guardarEmisor(form.emisor),
+			alActuar: (form, alAbrirse) => guardarEmisor(form.emisor, alAbrirse.emisor),
+			ajenos: ['emisor'],
 			tituloGuardado: 'Proforma guardada',
 			nombreArchivo: nombreArchivo('proforma'),
 			describir: describirProforma

@@ -7,7 +7,8 @@
  *   pantalla.form.monto = 1250.5;    pantalla.textos.palabras → 'mil doscientos cincuenta con 50/100 dólares'
  *   pantalla.entregar('descargar');  saves silently, then the PDF
  */
-import { fechaHoy, nombreArchivo, pdfRecibo, registroRecibo, textosRecibo } from '$lib/core';
+import { nombreArchivo, pdfRecibo, registroRecibo, textosRecibo } from '$lib/core';
+import { fechaDeHoy } from '$lib/platform/reloj';
 import { PantallaDocumento } from '$lib/frame/herramienta/pantallaDocumento.svelte';
 import { camposDelEmisor } from '$lib/platform/emisor';
 import type { ModoEntrega } from '$lib/platform/entrega';
@@ -26,7 +27,7 @@ export interface FormularioRecibo extends Record<string, unknown> {
 	firma: string;
 }
 
-export function formularioRecibo(hoy: string = fechaHoy()): FormularioRecibo {
+export function formularioRecibo(hoy: string = fechaDeHoy()): FormularioRecibo {
 	return { emisor: '', recibiDe: '', monto: 0, concepto: '', fecha: hoy, firma: '' };
 }
 

@@ -47,7 +47,7 @@ export async function confirmarDescarteBorrador(
 }
 
 /** The draft says nothing its saved record does not: leaving it loses no work. */
-function yaGuardado({ id, form }: Borrador, clave: string): boolean {
+function yaGuardado({ abierto: id, form }: Borrador, clave: string): boolean {
 	if (id === '') return false;
 	let lista: unknown[];
 	try {
