@@ -106,6 +106,13 @@ class routes_test(DriverCase):
         harness.wait_for("the front end to hide its download link", lambda: self.driver.run(
             "return ![...document.querySelectorAll('header a')].some((a) => a.textContent.trim() === 'Descargar')"))
 
+    def test_a_failed_load_returns_to_the_home_screen(self):
+        home = self.heading()
+        self.driver.navigate(HOME + "caja")
+        self.driver.wait_ready()
+        self.driver.run("location.href = 'blob:ventola://app/00000000-0000-4000-8000-000000000000'")
+        harness.wait_for("the home screen again", lambda: self.driver.url() == HOME and self.heading() == home)
+
     def test_the_page_cannot_reach_the_link_channel(self):
         self.assertEqual(self.driver.run(
             "return typeof (window.webkit && window.webkit.messageHandlers"
