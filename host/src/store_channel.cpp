@@ -11,8 +11,10 @@
 namespace ventola {
 namespace {
 
+// `copy` names the listing's state: "nueva" or "asentada" (and tells the page
+// the answer is the host's, not a web server's fallback page).
 void finish(WebKitURISchemeRequest* request, int status, const char* phrase, std::string body,
-            bool newCopy = false) {
+            const char* copy = nullptr) {
   auto* owned = new std::string(std::move(body));
   GBytes* data = g_bytes_new_with_free_func(
       owned->data(), owned->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
@@ -26,7 +28,7 @@ void finish(WebKitURISchemeRequest* request, int status, const char* phrase, std
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   // A cached answer would be an old copy of the store.
   soup_message_headers_replace(headers, "Cache-Control", "no-store");
-  if (newCopy) soup_message_headers_replace(headers, "X-Ventola-Copia", "nueva");
+  if (copy != nullptr) soup_message_headers_replace(headers, "X-Ventola-Copia", copy);
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
@@ -139,7 +141,7 @@ void StoreChannel::list(WebKitURISchemeRequest* request) const {
     if (key.find('\n') != std::string::npos) continue;
     text.append(key).append(1, '\n').append(value).append(1, '\n');
   }
-  finish(request, 200, "OK", std::move(text), store_.isNew());
+  finish(request, 200, "OK", std::move(text), store_.isNew() ? "nueva" : "asentada");
 }
 
 }  // namespace ventola

@@ -13,8 +13,8 @@ namespace ventola {
 // Requests are synchronous on the page's side, so a save is confirmed to the
 // user only once it is on the disk:
 //   GET  ventola://app/__duradero/leer      every key and value, one line each;
-//                                           header "X-Ventola-Copia: nueva" while
-//                                           the disk copy is new
+//                                           header "X-Ventola-Copia": "nueva" while
+//                                           the disk copy is new, else "asentada"
 //   POST ventola://app/__duradero/escribir  body "<key>\n<value>"
 //   POST ventola://app/__duradero/anotar    the same, without waiting for the
 //                                           disk (drafts, written as the user types)

@@ -54,8 +54,10 @@ function pedirPorXhr(accion: string, cuerpo?: string): RespuestaAnfitrion | null
 		// so it must not return before the disk has the value.
 		xhr.open(cuerpo === undefined ? 'GET' : 'POST', `/__duradero/${accion}`, false);
 		xhr.send(cuerpo ?? null);
-		const nueva = xhr.getResponseHeader('X-Ventola-Copia') === 'nueva';
-		return { estado: xhr.status, texto: xhr.responseText, nueva };
+		const copia = xhr.getResponseHeader('X-Ventola-Copia');
+		// Any other server (a web server's fallback page, say) is not the host.
+		if (accion === 'leer' && copia === null) return null;
+		return { estado: xhr.status, texto: xhr.responseText, nueva: copia === 'nueva' };
 	} catch {
 		return null;
 	}
