@@ -26,12 +26,27 @@ constexpr GApplicationFlags kAppFlags = G_APPLICATION_DEFAULT_FLAGS;
 #endif
 
 constexpr const char* kAlreadyOpenTitle = "Ventola ya está abierta";
+constexpr const char* kStartFailedTitle = "Ventola no pudo iniciar";
 
 struct Session {
   AppConfig config;
   std::unique_ptr<MainWindow> window;
   std::optional<Failure> failure;
 };
+
+// Started from a launcher, a program that only writes to stderr seems not to
+// start at all: the user is told why, and which folder is at fault.
+void tellStartFailure(const Failure& failure) {
+  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                             GTK_BUTTONS_CLOSE, "%s", kStartFailedTitle);
+  gtk_window_set_title(GTK_WINDOW(dialog), kStartFailedTitle);
+  gtk_message_dialog_format_secondary_text(
+      GTK_MESSAGE_DIALOG(dialog), "%s.\n\n%s", failure.description.c_str(),
+      "Ventola guarda ahí tus registros. Revisa que esa carpeta exista, que no esté llena y "
+      "que tu usuario pueda escribir en ella; luego vuelve a abrir Ventola.");
+  gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+}
 
 void onActivate(GtkApplication* app, gpointer data) {
   auto* session = static_cast<Session*>(data);
@@ -42,6 +57,7 @@ void onActivate(GtkApplication* app, gpointer data) {
   auto window = MainWindow::open(app, session->config);
   if (!window) {
     session->failure = window.failure();
+    tellStartFailure(*session->failure);
     return;  // no window was added, so the app quits by itself
   }
   session->window = std::move(window.value());
@@ -64,7 +80,10 @@ void tellAlreadyOpen() {
 // Two processes on one data folder would each overwrite the other's saves.
 Result<std::unique_ptr<InstanceLock>> holdDataFolder() {
   auto folder = dataFolder(kAppId);
-  if (!folder) return folder.failure();
+  if (!folder) {
+    tellStartFailure(folder.failure());
+    return folder.failure();
+  }
   auto lock = std::make_unique<InstanceLock>(folder.value());
   switch (lock->state()) {
     case InstanceLock::State::kHeld:

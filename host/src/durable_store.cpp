@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 constexpr const char* kTemporarySuffix = ".tmp";
+// Not a key's name (keys are hex), so never listed.
+constexpr const char* kNewMark = ".nueva";
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -33,7 +35,21 @@ int writeAll(int file, std::string_view bytes) {
   return 0;
 }
 
-int syncFolder(int folder) { return ::fsync(folder) == 0 ? 0 : errno; }
+int fsyncCall(int file) { return ::fsync(file); }
+
+// A folder made whole with its new mark in it, or not at all: it is made
+// under a side name and renamed into place, so a start cut short at any
+// point never leaves a bare folder that would pass for an old one.
+int makeNewFolder(const std::string& folder) {
+  const std::string staging = folder + kNewMark;
+  if (::mkdir(staging.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  const std::string mark = staging + "/" + kNewMark;
+  const int file = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (file < 0) return errno;
+  ::close(file);
+  if (::rename(staging.c_str(), folder.c_str()) != 0) return errno;
+  return 0;
+}
 
 std::optional<std::string> readFile(int folder, const char* name) {
   const int file = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -80,19 +96,24 @@ std::optional<std::string> keyForFileName(std::string_view name) {
   return key;
 }
 
-Result<DurableStore> DurableStore::open(const std::string& folder) {
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    return Failure{"no se pudo preparar la carpeta " + folder + ": " + std::strerror(errno)};
+Result<DurableStore> DurableStore::open(const std::string& folder, SyncFn sync) {
+  struct stat existing;
+  if (::lstat(folder.c_str(), &existing) != 0) {
+    const int error = errno == ENOENT ? makeNewFolder(folder) : errno;
+    if (error != 0)
+      return Failure{"no se pudo preparar la carpeta " + folder + ": " + std::strerror(error)};
+  }
   const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
   if (handle < 0 || ::fchmod(handle, 0700) != 0) {
     const int error = errno;
     if (handle >= 0) ::close(handle);
     return Failure{"no se pudo preparar la carpeta " + folder + ": " + std::strerror(error)};
   }
-  return DurableStore(handle);
+  return DurableStore(handle, sync != nullptr ? sync : fsyncCall);
 }
 
-DurableStore::DurableStore(DurableStore&& other) noexcept : folder_(other.folder_) {
+DurableStore::DurableStore(DurableStore&& other) noexcept
+    : folder_(other.folder_), sync_(other.sync_) {
   other.folder_ = -1;
 }
 
@@ -100,7 +121,10 @@ DurableStore::~DurableStore() {
   if (folder_ >= 0) ::close(folder_);
 }
 
-int DurableStore::put(std::string_view key, std::string_view value) {
+int DurableStore::syncFolder() const { return sync_(folder_) == 0 ? 0 : errno; }
+
+int DurableStore::put(std::string_view key, std::string_view value, Durability durability) {
+  const bool onDisk = durability == Durability::kOnDisk;
   const std::string name = fileNameForKey(key);
   if (name.empty() || value.find('\n') != std::string_view::npos) return EINVAL;
   const std::string temporary = "." + name + kTemporarySuffix;
@@ -108,7 +132,7 @@ int DurableStore::put(std::string_view key, std::string_view value) {
                             O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (file < 0) return errno;
   int error = writeAll(file, value);
-  if (error == 0 && ::fsync(file) != 0) error = errno;
+  if (error == 0 && onDisk && sync_(file) != 0) error = errno;
   // close() can be the first to hear of a failed write on some filesystems.
   if (::close(file) != 0 && error == 0) error = errno;
   if (error == 0 && ::renameat(folder_, temporary.c_str(), folder_, name.c_str()) != 0)
@@ -117,14 +141,21 @@ int DurableStore::put(std::string_view key, std::string_view value) {
     ::unlinkat(folder_, temporary.c_str(), 0);
     return error;
   }
-  return syncFolder(folder_);
+  return onDisk ? syncFolder() : 0;
 }
 
 int DurableStore::remove(std::string_view key) {
   const std::string name = fileNameForKey(key);
   if (name.empty()) return EINVAL;
   if (::unlinkat(folder_, name.c_str(), 0) != 0) return errno == ENOENT ? 0 : errno;
-  return syncFolder(folder_);
+  return syncFolder();
+}
+
+bool DurableStore::isNew() const { return ::faccessat(folder_, kNewMark, F_OK, 0) == 0; }
+
+int DurableStore::settle() {
+  if (::unlinkat(folder_, kNewMark, 0) != 0) return errno == ENOENT ? 0 : errno;
+  return syncFolder();
 }
 
 std::vector<std::pair<std::string, std::string>> DurableStore::readAll() const {
@@ -142,8 +173,10 @@ std::vector<std::pair<std::string, std::string>> DurableStore::readAll() const {
     const auto key = keyForFileName(entry->d_name);
     if (!key) continue;
     auto value = readFile(folder_, entry->d_name);
-    if (value && value->find('\n') == std::string::npos)
-      entries.emplace_back(std::move(*key), std::move(*value));
+    if (!value) continue;
+    for (auto at = value->find('\n'); at != std::string::npos; at = value->find('\n', at + 2))
+      value->replace(at, 1, "\\n");
+    entries.emplace_back(std::move(*key), std::move(*value));
   }
   ::closedir(listing);
   return entries;

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "embedded_scripts.h"
@@ -110,6 +111,7 @@ MainWindow::~MainWindow() {
   // Handlers go first, so nothing calls back into a half-destroyed window.
   close_.reset();
   crashed_.reset();
+  loadFailed_.reset();
   contextMenu_.reset();
 #ifdef VENTOLA_AUTOMATIZACION
   automation_.reset();
@@ -181,6 +183,8 @@ void MainWindow::connectSignals() {
   close_ = SignalConnection(view_.get(), "close", G_CALLBACK(&MainWindow::onViewClose), this);
   crashed_ = SignalConnection(view_.get(), "web-process-terminated",
                               G_CALLBACK(&MainWindow::onWebProcessTerminated), this);
+  loadFailed_ =
+      SignalConnection(view_.get(), "load-failed", G_CALLBACK(&MainWindow::onLoadFailed), this);
   contextMenu_ =
       SignalConnection(view_.get(), "context-menu", G_CALLBACK(&MainWindow::onContextMenu), this);
 #ifdef VENTOLA_AUTOMATIZACION
@@ -202,6 +206,23 @@ void MainWindow::onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTer
                                         gpointer self) {
   auto* window = static_cast<MainWindow*>(self);
   if (window->crashReloads_++ < kMaxCrashReloads) webkit_web_view_reload(view);
+}
+
+// A page that failed to load (a script sent the view to a blob: that is
+// gone, say) would leave an empty window with no way back: the home screen
+// is shown instead.
+gboolean MainWindow::onLoadFailed(WebKitWebView* view, WebKitLoadEvent, gchar* failingUri,
+                                  GError* error, gpointer self) {
+  // A load replaced by the next one, or turned into a download, did not fail.
+  if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+      g_error_matches(error, WEBKIT_POLICY_ERROR,
+                      WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+    return FALSE;
+  const char* home = static_cast<MainWindow*>(self)->config_.window.firstDocument;
+  // The home document itself failing would only fail again.
+  if (failingUri != nullptr && std::strcmp(failingUri, home) == 0) return FALSE;
+  webkit_web_view_load_uri(view, home);
+  return TRUE;
 }
 
 gboolean MainWindow::onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*,

@@ -41,6 +41,8 @@ class MainWindow {
   static gboolean onViewClose(WebKitWebView* view, gpointer self);
   static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
                                      gpointer self);
+  static gboolean onLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* failingUri,
+                               GError* error, gpointer self);
   static gboolean onContextMenu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent* event,
                                 WebKitHitTestResult* hit, gpointer self);
 
@@ -57,7 +59,7 @@ class MainWindow {
   std::unique_ptr<StoreChannel> store_;
   std::unique_ptr<PrintWindows> printWindows_;
   int crashReloads_ = 0;
-  SignalConnection close_, crashed_, contextMenu_;
+  SignalConnection close_, crashed_, loadFailed_, contextMenu_;
 #ifdef VENTOLA_AUTOMATIZACION
   SignalConnection automation_;
 #endif

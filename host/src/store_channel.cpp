@@ -11,7 +11,10 @@
 namespace ventola {
 namespace {
 
-void finish(WebKitURISchemeRequest* request, int status, const char* phrase, std::string body) {
+// `copy` names the listing's state: "nueva" or "asentada" (and tells the page
+// the answer is the host's, not a web server's fallback page).
+void finish(WebKitURISchemeRequest* request, int status, const char* phrase, std::string body,
+            const char* copy = nullptr) {
   auto* owned = new std::string(std::move(body));
   GBytes* data = g_bytes_new_with_free_func(
       owned->data(), owned->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
@@ -25,6 +28,7 @@ void finish(WebKitURISchemeRequest* request, int status, const char* phrase, std
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   // A cached answer would be an old copy of the store.
   soup_message_headers_replace(headers, "Cache-Control", "no-store");
+  if (copy != nullptr) soup_message_headers_replace(headers, "X-Ventola-Copia", copy);
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
@@ -86,28 +90,39 @@ bool StoreChannel::answer(WebKitURISchemeRequest* request) {
   const bool post = method != nullptr && std::strcmp(method, "POST") == 0;
   if (action == "leer" && !post) {
     list(request);
-  } else if ((action == "escribir" || action == "quitar") && post) {
-    write(request, action == "quitar");
+  } else if (action == "escribir" && post) {
+    write(request, Change::kPut);
+  } else if (action == "anotar" && post) {
+    write(request, Change::kNote);
+  } else if (action == "quitar" && post) {
+    write(request, Change::kRemove);
+  } else if (action == "adoptada" && post) {
+    write(request, Change::kSettle);
   } else {
     finish(request, 400, "Bad Request", "");
   }
   return true;
 }
 
-void StoreChannel::write(WebKitURISchemeRequest* request, bool remove) {
+void StoreChannel::write(WebKitURISchemeRequest* request, Change change) {
   const auto body = bodyOf(request);
   if (!body) {
     finish(request, 413, "Payload Too Large", "demasiado grande");
     return;
   }
   int error;
-  if (remove) {
-    error = body->find('\n') == std::string::npos ? store_.remove(*body) : EINVAL;
+  const auto split = body->find('\n');
+  if (change == Change::kSettle) {
+    error = store_.settle();
+  } else if (change == Change::kRemove) {
+    error = split == std::string::npos ? store_.remove(*body) : EINVAL;
+  } else if (split == std::string::npos) {
+    error = EINVAL;
   } else {
-    const auto split = body->find('\n');
-    error = split == std::string::npos ? EINVAL
-                                       : store_.put(std::string_view(*body).substr(0, split),
-                                                    std::string_view(*body).substr(split + 1));
+    const auto durability = change == Change::kNote ? DurableStore::Durability::kWritten
+                                                    : DurableStore::Durability::kOnDisk;
+    error = store_.put(std::string_view(*body).substr(0, split),
+                       std::string_view(*body).substr(split + 1), durability);
   }
   if (error == 0) {
     const auto free = store_.freeBytes();
@@ -126,7 +141,7 @@ void StoreChannel::list(WebKitURISchemeRequest* request) const {
     if (key.find('\n') != std::string::npos) continue;
     text.append(key).append(1, '\n').append(value).append(1, '\n');
   }
-  finish(request, 200, "OK", std::move(text));
+  finish(request, 200, "OK", std::move(text), store_.isNew() ? "nueva" : "asentada");
 }
 
 }  // namespace ventola

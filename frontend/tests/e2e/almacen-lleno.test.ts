@@ -47,3 +47,28 @@ test('a document action into a full store still downloads and tells about the sa
 	await expect(avisos(page)).toHaveCount(1);
 	await expect(avisos(page)).toContainText('No se pudo guardar');
 });
+
+test('a save that leaves the browser store past 80 % of its room warns once, before it is full', async ({
+	page
+}) => {
+	await page.addInitScript(() => {
+		localStorage.setItem('ventola:tour-visto', '1');
+		// 2.2 million characters: 4.4 MB of the 5 MB a browser gives a site.
+		if (localStorage.getItem('relleno') === null) {
+			localStorage.setItem('relleno', 'x'.repeat(2_200_000));
+		}
+	});
+	await page.setViewportSize({ width: 1280, height: 900 });
+	await abrir(page, '/liquidacion');
+	await page.getByLabel('Sueldo mensual (USD)').fill('600');
+	await escribirFecha(page, 'Fecha de ingreso', '15/03/2022');
+	await escribirFecha(page, 'Fecha de salida', '30/06/2025');
+	const aviso = avisos(page).filter({ hasText: 'Te queda poco espacio para guardar' });
+	for (const veces of [1, 2]) {
+		await page.getByRole('button', { name: 'Guardar' }).click();
+		await expect(avisos(page).filter({ hasText: 'Liquidación guardada' })).toHaveCount(veces);
+		await expect(aviso).toHaveCount(1);
+	}
+	await expect(aviso).toContainText('Descarga un respaldo');
+	await expect(aviso.getByRole('button', { name: 'Descargar respaldo' })).toBeVisible();
+});

@@ -13,6 +13,7 @@ usage: delivery_test.py <ventola-prueba> <xwindow> [case…]
 """
 
 import base64
+import json
 import os
 import pathlib
 import select
@@ -20,7 +21,7 @@ import subprocess
 import sys
 
 import harness
-from webdriver_test import HOME, XWINDOW, DriverCase
+from webdriver_test import HOME, XWINDOW, DriverCase, store_values
 
 # Any PDF serves for the names; this one is the print test's page's.
 FIXTURE = os.path.join(os.path.dirname(__file__), "..", "fixture", "entrega", "imprimir.pdf")
@@ -51,13 +52,11 @@ return button;
 
 # The worked case as the screen's own draft: the date fields take typed digits,
 # not values set by script, and the screen restores a draft as it opens.
-DRAFT_LIQUIDATION = """
-localStorage.setItem('ventola:borrador:liquidacion', JSON.stringify({id: '', form: {
-  sueldo: 600, fechaIngreso: '2022-03-15', fechaSalida: '2025-06-30',
-  motivo: 'despido_intempestivo', region: 'sierra_oriente', proteccion: 'ninguna',
-  periodoPrueba: false, decimosMensualizados: false, fondosMensualizados: false,
-  diasVacacionesGozados: 0}}));
-"""
+DRAFT_LIQUIDATION = json.dumps({"id": "", "form": {
+    "sueldo": 600, "fechaIngreso": "2022-03-15", "fechaSalida": "2025-06-30",
+    "motivo": "despido_intempestivo", "region": "sierra_oriente", "proteccion": "ninguna",
+    "periodoPrueba": False, "decimosMensualizados": False, "fondosMensualizados": False,
+    "diasVacacionesGozados": 0}})
 
 
 class DeliveryCase(DriverCase):
@@ -94,8 +93,8 @@ class DeliveryCase(DriverCase):
         return [name for name in self.files() if holds(name)]
 
     def open_liquidation(self):
-        self.driver.run("localStorage.setItem('ventola:tour-visto', '1')")  # no first-run tour
-        self.driver.run(DRAFT_LIQUIDATION)
+        store_values(self.driver, {"ventola:tour-visto": "1",  # no first-run tour
+                                   "ventola:borrador:liquidacion": DRAFT_LIQUIDATION})
         self.driver.navigate(HOME + "liquidacion")
         self.driver.wait_ready()
         self.without_motion()
@@ -104,6 +103,15 @@ class DeliveryCase(DriverCase):
             return self.driver.run("const t = document.querySelector('[data-total]');"
                                    "return t && t.textContent") == "$5.351,96"
         harness.wait_for("the liquidation result", result, interval=0.5)
+
+    def save_with_wage(self, wage):
+        """Types `wage` as the liquidation's monthly wage and presses "Guardar"."""
+        self.driver.run(
+            "const campo = [...document.querySelectorAll('label')]"
+            ".find((l) => l.textContent.trim() === 'Sueldo mensual (USD)').control;"
+            "campo.value = arguments[0]; campo.dispatchEvent(new Event('input', { bubbles: true }));",
+            str(wage))
+        self.press("Guardar")
 
     def press(self, label):
         self.click_when_free("button", label)

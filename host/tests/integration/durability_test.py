@@ -11,18 +11,22 @@ with a new monthly wage each time; a save counts as confirmed once its
 usage: durability_test.py <ventola-prueba> <xwindow> [case…]
 """
 
+import contextlib
 import ctypes
+import glob
 import json
 import os
+import random
 import signal
+import sqlite3
 import sys
 import time
 import unittest
 
 import harness
 import webdriver_test
-from delivery_test import DeliveryCase
-from webdriver_test import HOME
+from delivery_test import DRAFT_LIQUIDATION, DeliveryCase
+from webdriver_test import HOME, store_values, stored_values
 
 SAVES = 220  # confirmed saves before the kill; more than the 200 asked of the store
 PAUSE_MS = 5
@@ -70,17 +74,15 @@ const turno = (ms) => new Promise((r) => setTimeout(r, ms));
 })();
 """
 
-STORED_WAGE = """
-const lista = JSON.parse(localStorage.getItem('ventola:liquidaciones') || '[]');
-return lista.length ? Number(lista[0].sueldo) : null;
-"""
+def stored_wage(driver):
+    """The wage of the newest liquidation in the store (the host's copy, which
+    the page reads), or None."""
+    records = json.loads(stored_values(driver).get("ventola:liquidaciones", "[]"))
+    return int(float(records[0]["sueldo"])) if records else None
 
 
 def stored_wage_after_start(driver):
-    """The wage the restarted page reads. The web view's own store can lag
-    behind the disk; the page puts the disk's copy over it at its first use of
-    the store, which may come after the load completes."""
-    return harness.wait_for("the saved liquidation", lambda: driver.run(STORED_WAGE))
+    return harness.wait_for("the saved liquidation", lambda: stored_wage(driver))
 
 
 def app_processes(binary, home):
@@ -140,6 +142,119 @@ class kill_test(DeliveryCase):
         self.assertGreaterEqual(surviving, confirmed + 1, "confirmed saves were lost")
 
 
+def kill_app(desktop):
+    """A power cut: the app and its web processes die together."""
+    processes = app_processes(webdriver_test.VENTOLA, desktop.env["HOME"])
+    assert processes, "the app's process was not found"
+    for pid in processes:
+        os.kill(pid, signal.SIGKILL)
+
+
+class stale_store_test(DeliveryCase):
+    """WebKit's own store writes to the disk seconds after the page, so after a
+    crash it can hold what the disk has moved past. Forced here: it is handed
+    the draft a save removed and the list as it was before that save, and the
+    program is killed once WebKit's files hold them."""
+
+    def webkit_holds(self, key, value):
+        pattern = os.path.join(self.desktop.data_home, "ec.ventola.Ventola", "**", "*.localstorage")
+        for path in glob.glob(pattern, recursive=True):
+            try:
+                with contextlib.closing(sqlite3.connect(path, timeout=5)) as db:
+                    row = db.execute("SELECT value FROM ItemTable WHERE key = ?", (key,)).fetchone()
+            except sqlite3.Error:
+                continue
+            if row and bytes(row[0]).decode("utf-16-le", errors="replace") == value:
+                return True
+        return False
+
+    def test_a_draft_removed_by_a_save_never_comes_back(self):
+        self.open_liquidation()  # the worked case's draft: wage 600
+        self.save_with_wage(700)
+        self.notice_shown("Liquidación guardada")
+        draft = "ventola:borrador:liquidacion"
+        harness.wait_for("the save to drop the draft", lambda: draft not in stored_values(self.driver))
+        records = json.loads(stored_values(self.driver)["ventola:liquidaciones"])
+        older = json.dumps([{**records[0], "sueldo": 600}])
+        stale = {draft: DRAFT_LIQUIDATION, "ventola:liquidaciones": older}
+        self.driver.run("for (const [k, v] of Object.entries(arguments[0])) localStorage.setItem(k, v)", stale)
+        harness.wait_for("WebKit's files to hold the older values",
+                         lambda: all(self.webkit_holds(k, v) for k, v in stale.items()))
+        kill_app(self.desktop)
+
+        self.driver.stop()
+        self.driver.start()
+        self.driver.wait_ready()
+        self.driver.navigate(HOME + "liquidacion")
+        self.driver.wait_ready()
+        # Once the page has read its store, WebKit's copy agrees with the disk.
+        harness.wait_for("WebKit's store to drop the removed draft", lambda: self.driver.run(
+            "return localStorage.getItem(arguments[0]) === null && [...document.querySelectorAll('label')]"
+            ".some((l) => l.textContent.trim() === 'Sueldo mensual (USD)')", draft))
+        self.assertFalse([n for n in self.notices() if "Borrador recuperado" in n])
+        self.assertNotIn(draft, stored_values(self.driver))
+        self.assertEqual(stored_wage(self.driver), 700)
+
+
+# The page sends each key as a JSON string; the host names its file by those bytes in hex.
+def store_file(data_home, key):
+    return os.path.join(data_home, "ec.ventola.Ventola", "almacen", json.dumps(key).encode().hex())
+
+
+# Everything kept aside, as [key, text] pairs; a long text by its length only.
+RESCUED = """
+const request = new XMLHttpRequest();
+request.open('GET', '/__duradero/leer', false);
+request.send();
+const lines = request.responseText.split('\\n');
+const kept = [];
+const short = (t) => (t.length > 1000 ? `largo:${t.length}` : t);
+for (let i = 0; i + 1 < lines.length; i += 2) {
+  const key = JSON.parse(lines[i]);
+  if (key === 'ventola:rescate') for (const e of JSON.parse(JSON.parse(lines[i + 1]))) kept.push([e.clave, short(e.texto)]);
+  else if (key.startsWith('ventola:rescate:')) kept.push([key, short(JSON.parse(lines[i + 1]))]);
+}
+return kept;
+"""
+
+
+class damaged_file_test(DeliveryCase):
+    """The liquidations' file damaged on the disk while the program was closed."""
+
+    def test_a_damaged_file_is_kept_aside_and_the_user_told(self):
+        key = "ventola:liquidaciones"
+        records = json.dumps([{"id": f"viejo-{n}", "sueldo": 500 + n} for n in range(8)])
+        long_list = json.dumps([{"id": "a", "nota": "x" * (5 << 20)}, {"id": "b", "nota": "y" * (5 << 20)}])
+        cut = json.dumps(records).encode()[:150]
+        noise = random.Random(7).randbytes(600) + b"\n" + random.Random(8).randbytes(600)
+        for name, content, kept in [
+            ("cut to 150 bytes", cut, [key, cut.decode()]),
+            ("random bytes", noise, None),
+            ("a valid list past the reader's limit", json.dumps(long_list).encode(),
+             [f"ventola:rescate:{key}:1", f"largo:{len(long_list)}"]),
+        ]:
+            with self.subTest(name):
+                self.driver.close_window()
+                self.driver.stop()
+                with open(store_file(self.desktop.data_home, key), "wb") as damaged:
+                    damaged.write(content)
+                self.driver.start()
+                self.driver.wait_ready()
+                before = self.driver.run(RESCUED)
+                self.open_liquidation()
+                self.press("Guardar")
+                self.notice_shown("Guardamos aparte datos que no se podían leer")
+                self.notice_shown("Liquidación guardada")
+                self.assertEqual(stored_wage(self.driver), 600)
+                self.assertEqual(len(json.loads(stored_values(self.driver)[key])), 1)
+                added = [entry for entry in self.driver.run(RESCUED) if entry not in before]
+                self.assertEqual(len(added), 1, added)
+                if kept:
+                    self.assertEqual(added[0], kept)
+                else:
+                    self.assertEqual(added[0][0], key)
+
+
 class two_instances_test(DeliveryCase):
     """No session bus: the data folder alone keeps a second copy out."""
 
@@ -164,7 +279,7 @@ class two_instances_test(DeliveryCase):
         self.driver.wait_ready()
         self.driver.navigate(HOME + "liquidacion")
         self.driver.wait_ready()
-        self.assertEqual(self.driver.run(STORED_WAGE), 600)
+        self.assertEqual(stored_wage(self.driver), 600)
 
 
 def private_mounts():
@@ -214,14 +329,6 @@ class full_disk_test(DeliveryCase):
     def saved_notices(self):
         return len([n for n in self.notices() if "Liquidación guardada" in n])
 
-    def save_with_wage(self, wage):
-        self.driver.run(
-            "const campo = [...document.querySelectorAll('label')]"
-            ".find((l) => l.textContent.trim() === 'Sueldo mensual (USD)').control;"
-            "campo.value = arguments[0]; campo.dispatchEvent(new Event('input', { bubbles: true }));",
-            str(wage))
-        self.press("Guardar")
-
     def test_a_full_disk_says_it_could_not_save(self):
         self.open_liquidation()
         self.save_with_wage(700)
@@ -234,7 +341,7 @@ class full_disk_test(DeliveryCase):
         self.save_with_wage(800)
         self.notice_shown("No se pudo guardar")
         self.assertLessEqual(self.saved_notices(), announced, "the refused save was announced as saved")
-        self.assertEqual(self.driver.run(STORED_WAGE), 700)
+        self.assertEqual(stored_wage(self.driver), 700)
 
         # What the disk holds is what the user was told: the first save only.
         os.remove(os.path.join(self.data, "relleno"))
@@ -250,5 +357,6 @@ class full_disk_test(DeliveryCase):
 if __name__ == "__main__":
     MOUNTS_FAILED = private_mounts()
     cases = {"kill_test": kill_test, "full_disk_test": full_disk_test,
-             "two_instances_test": two_instances_test}
+             "two_instances_test": two_instances_test, "stale_store_test": stale_store_test,
+             "damaged_file_test": damaged_file_test}
     harness.main([cases[name] for name in sys.argv[3:]] or list(cases.values()))

@@ -214,15 +214,47 @@ class WebDriver:
             raise Skip("WebKitWebDriver is not installed (package webkit2gtk-driver)")
         self.desktop = desktop
         self.binary = binary
-        self.port = free_port()
-        self.process = subprocess.Popen([driver, f"--port={self.port}"], env=desktop.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.session = None
+        # Other checkouts start drivers on this machine too: a port taken
+        # between picking and binding makes this driver exit, and then another
+        # port is tried; a driver that is not ours must never be talked to.
+        for _ in range(5):
+            self.port = free_port()
+            self.process = subprocess.Popen([driver, f"--port={self.port}"], env=desktop.env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wait_for("WebKitWebDriver to listen",
+                         lambda: self.process.poll() is not None or self._owns_port())
+            except BaseException:
+                self.quit()
+                raise
+            if self.process.poll() is None:
+                return
+        raise AssertionError("WebKitWebDriver found no free port")
+
+    def _owns_port(self):
+        """True once this driver's process listens on the port."""
+        inodes = set()
         try:
-            wait_for("WebKitWebDriver to listen", self._listening)
-        except BaseException:
-            self.quit()
-            raise
+            for fd in os.listdir(f"/proc/{self.process.pid}/fd"):
+                target = os.readlink(f"/proc/{self.process.pid}/fd/{fd}")
+                if target.startswith("socket:["):
+                    inodes.add(target[8:-1])
+        except OSError:
+            return False
+        for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+            try:
+                with open(table) as rows:
+                    next(rows)
+                    for row in rows:
+                        fields = row.split()
+                        # local address "IP:PORT" in hex, state 0A: listening
+                        if int(fields[1].rsplit(":", 1)[1], 16) == self.port and fields[3] == "0A" \
+                                and fields[9] in inodes:
+                            return self._listening()
+            except OSError:
+                continue
+        return False
 
     def _listening(self):
         try:

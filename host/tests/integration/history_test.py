@@ -19,7 +19,7 @@ import sys
 
 import harness
 from delivery_test import DeliveryCase
-from webdriver_test import HOME
+from webdriver_test import HOME, store_values, stored_values
 
 # Records as the tools store them: the history lists them by these members.
 RECORDS = {
@@ -39,11 +39,9 @@ RECORDS = {
     ],
 }
 
-STORE = """
-for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, JSON.stringify(value));
-"""
 
-STORED = "return Object.fromEntries(arguments[0].map((k) => [k, JSON.parse(localStorage.getItem(k))]))"
+def as_texts(records):
+    return {key: json.dumps(value, ensure_ascii=False) for key, value in records.items()}
 
 
 class history_test(DeliveryCase):
@@ -61,6 +59,10 @@ class history_test(DeliveryCase):
         harness.wait_for("the history screen", lambda: self.driver.run(
             "return document.querySelector('input[type=file][data-restaurar]') !== null"
             " && document.querySelector('h1')?.textContent.trim() === 'Historial'"))
+        # The prerendered document has the chooser too; it answers only once the
+        # app has started, which is when the header's web-only link goes.
+        harness.wait_for("the app to start", lambda: self.driver.run(
+            "return ![...document.querySelectorAll('header a')].some((a) => a.textContent.trim() === 'Descargar')"))
 
     def names(self):
         """The first line of every entry on screen, section by section."""
@@ -68,8 +70,9 @@ class history_test(DeliveryCase):
             "return [...document.querySelectorAll('section[data-seccion] li')]"
             ".map((li) => li.querySelector('p').textContent.trim())")
 
-    def stored(self):
-        return self.driver.run(STORED, list(RECORDS))
+    def stored(self, keys=RECORDS):
+        values = stored_values(self.driver)
+        return {key: json.loads(values[key]) if key in values else None for key in keys}
 
     def pick(self, path):
         """Picks `path` in the restore's file chooser."""
@@ -89,8 +92,7 @@ class history_test(DeliveryCase):
         return name, harness.wait_for(f"{name} in the download folder", complete)
 
     def test_backup_downloaded_then_restored_through_the_chooser(self):
-        self.driver.run("localStorage.setItem('ventola:tour-visto', '1')")
-        self.driver.run(STORE, RECORDS)
+        store_values(self.driver, {"ventola:tour-visto": "1", **as_texts(RECORDS)})
         self.open_history()
         listed = ["Juan Pérez", "Ana Torres", "Luis Mora"]
         harness.wait_for("the saved entries", lambda: self.names() == listed)
@@ -119,8 +121,7 @@ class history_test(DeliveryCase):
         self.assertEqual(self.stored(), RECORDS)
 
     def test_a_file_that_is_not_a_backup_changes_nothing(self):
-        self.driver.run("localStorage.setItem('ventola:tour-visto', '1')")
-        self.driver.run(STORE, RECORDS)
+        store_values(self.driver, {"ventola:tour-visto": "1", **as_texts(RECORDS)})
         self.open_history()
         harness.wait_for("the saved entries", lambda: len(self.names()) == 3)
         broken = os.path.join(self.desktop.root, "roto.json")
@@ -130,6 +131,41 @@ class history_test(DeliveryCase):
         self.notice_shown("Archivo inválido")
         self.assertEqual(self.stored(), RECORDS)
         self.assertEqual(self.names(), ["Juan Pérez", "Ana Torres", "Luis Mora"])
+
+    def test_a_backup_past_webkits_quota_restores_and_survives_a_restart(self):
+        # WebKit holds 5 MB for a site and counts each character twice: these
+        # 300 records, some 6 million characters, are more than twice that.
+        filler = "x" * 20_000
+        records = {
+            "ventola:recibos": [{"id": f"r{n}", "recibiDe": f"Cliente {n}", "monto": n, "fecha": "2026-07-01",
+                                 "concepto": "", "firma": "", "nota": filler} for n in range(100)],
+            "ventola:cobros": [{"id": f"c{n}", "deudor": f"Deudor {n}", "concepto": "Saldo", "monto": n,
+                                "nota": filler} for n in range(100)],
+            "ventola:pagares": [{"id": f"p{n}", "deudor": f"Firmante {n}", "monto": n, "fechaVencimiento": "",
+                                 "nota": filler} for n in range(100)],
+        }
+        store_values(self.driver, {"ventola:tour-visto": "1"})
+        self.open_history()
+        path = os.path.join(self.desktop.root, "grande.json")
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump({"app": "ventola", "data": records}, out)
+        self.pick(path)
+        self.confirm()
+        self.notice_shown("Datos restaurados")
+        harness.wait_for("the restored entries", lambda: len(self.names()) == 300)
+
+        self.driver.close_window()
+        self.driver.stop()
+        self.driver.start()
+        self.driver.wait_ready()
+        self.open_history()
+        harness.wait_for("the entries after a restart", lambda: len(self.names()) == 300)
+        self.assertEqual(self.stored(records), records)
+        # WebKit's own store took none of it.
+        webkit = os.path.join(self.desktop.data_home, "ec.ventola.Ventola", "localstorage")
+        size = sum(os.path.getsize(os.path.join(folder, name))
+                   for folder, _, names in os.walk(webkit) for name in names)
+        self.assertLess(size, 1 << 20)
 
     def confirm(self):
         """Answers the restore's question with "Restaurar"."""

@@ -43,8 +43,15 @@ class startup_test(unittest.TestCase):
             blocker = os.path.join(desktop.root, "not-a-folder")
             with open(blocker, "w") as out:
                 out.write("x")
-            status, errors = run({**desktop.env, "XDG_DATA_HOME": blocker})
-            self.assertFailedToStart(status, errors, "no se pudo preparar la carpeta")
+            app = desktop.launch(VENTOLA, {**desktop.env, "XDG_DATA_HOME": blocker})
+            try:
+                # Started from a launcher, stderr is seen by nobody: a dialog says why.
+                desktop.close(desktop.window(app, title="Ventola no pudo iniciar"))
+                _, errors = app.communicate(timeout=harness.WAIT_S)
+            finally:
+                if app.poll() is None:
+                    app.kill()
+            self.assertFailedToStart(app.returncode, errors, f"no se pudo preparar la carpeta {blocker}")
             self.assertEqual(os.path.getsize(blocker), 1, "the blocking file was left as it was")
 
 

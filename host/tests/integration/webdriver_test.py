@@ -20,6 +20,45 @@ FAKE_PORTAL = os.path.join(os.path.dirname(XWINDOW), "fake_portal")
 HOME = "ventola://app/"
 SENTINEL = "https://example.com/centinela/"
 
+# On the desktop the page's store is the host's copy on the disk, read at each
+# page load; WebKit's own store is not read. A test puts values where the
+# program keeps them, and they show from the next page load on.
+PUT_VALUES = """
+for (const [key, value] of Object.entries(arguments[0])) {
+  const request = new XMLHttpRequest();
+  request.open('POST', '/__duradero/escribir', false);
+  request.send(JSON.stringify(key) + '\\n' + JSON.stringify(value));
+  if (request.status !== 200) return `${key}: ${request.status} ${request.responseText}`;
+}
+return null;
+"""
+
+# Every value of the host's copy; one the page did not write (damaged) as its raw line.
+READ_VALUES = """
+const request = new XMLHttpRequest();
+request.open('GET', '/__duradero/leer', false);
+request.send();
+const lines = request.responseText.split('\\n');
+const values = {};
+for (let i = 0; i + 1 < lines.length; i += 2) {
+  try { values[JSON.parse(lines[i])] = JSON.parse(lines[i + 1]); }
+  catch { values[JSON.parse(lines[i])] = lines[i + 1]; }
+}
+return values;
+"""
+
+
+def store_values(driver, values):
+    """Stores text values under their keys in the host's copy, as the app would."""
+    failure = driver.run(PUT_VALUES, values)
+    if failure:
+        raise AssertionError(f"the host did not store {failure}")
+
+
+def stored_values(driver):
+    """The host's copy of the store: key to text."""
+    return driver.run(READ_VALUES)
+
 
 class DriverCase(unittest.TestCase):
     """One private display per case, and the app started through the driver."""
@@ -106,6 +145,13 @@ class routes_test(DriverCase):
         harness.wait_for("the front end to hide its download link", lambda: self.driver.run(
             "return ![...document.querySelectorAll('header a')].some((a) => a.textContent.trim() === 'Descargar')"))
 
+    def test_a_failed_load_returns_to_the_home_screen(self):
+        home = self.heading()
+        self.driver.navigate(HOME + "caja")
+        self.driver.wait_ready()
+        self.driver.run("location.href = 'blob:ventola://app/00000000-0000-4000-8000-000000000000'")
+        harness.wait_for("the home screen again", lambda: self.driver.url() == HOME and self.heading() == home)
+
     def test_the_page_cannot_reach_the_link_channel(self):
         self.assertEqual(self.driver.run(
             "return typeof (window.webkit && window.webkit.messageHandlers"
@@ -115,12 +161,25 @@ class routes_test(DriverCase):
 class storage_test(DriverCase):
     def test_the_local_store_survives_a_restart(self):
         value = "ventola ✓ ñandú"
-        self.driver.run("localStorage.setItem('ventola:prueba', arguments[0])", value)
+        store_values(self.driver, {"ventola:prueba": value})
         self.driver.close_window()
         self.driver.stop()
         self.driver.start()
         self.driver.wait_ready()
-        self.assertEqual(self.driver.run("return localStorage.getItem('ventola:prueba')"), value)
+        self.assertEqual(stored_values(self.driver).get("ventola:prueba"), value)
+
+    def test_the_theme_is_in_webkits_store_for_the_first_paint_after_a_restart(self):
+        # The document's first script reads it before the app's modules load.
+        store_values(self.driver, {"ventola:tema": "dark"})
+        self.driver.refresh()  # the app puts the disk's value into WebKit's store
+        self.driver.wait_ready()
+        harness.wait_for("the theme in WebKit's store",
+                         lambda: self.driver.run("return localStorage.getItem('ventola:tema')") == "dark")
+        self.driver.close_window()
+        self.driver.stop()
+        self.driver.start()
+        self.driver.wait_ready()
+        self.assertIs(self.driver.run("return document.documentElement.classList.contains('dark')"), True)
 
     def test_storage_lives_in_an_owner_only_folder(self):
         self.driver.run("localStorage.setItem('ventola:prueba', 'x')")

@@ -9,10 +9,12 @@
  *   escribirTexto(clave, valor): boolean              for values whose loss does not matter
  *   escribirVarios(escrituras): ResultadoEscritura    all or nothing
  *   quitar(clave): boolean
+ *   clavesCon(prefijo): ClaveAlmacen[]
+ *   usoDelNavegador(): number | null                  share of the web browser's quota in use
  *
  * Every key lives here, except the record lists, whose keys the core names.
  */
-import { conCopiaDuradera } from './duradero';
+import { AlmacenDuradero, conCopiaDuradera } from './duradero';
 
 /** Keys of the Local store outside the record lists. */
 export const claves = {
@@ -85,6 +87,21 @@ export function escribirTexto(clave: ClaveAlmacen, valor: string): boolean {
 	return escribir(clave, valor) === 'hecho';
 }
 
+/** The stored keys that begin with `prefijo`; [] when the store cannot be read. */
+export function clavesCon(prefijo: ClaveAlmacen): ClaveAlmacen[] {
+	try {
+		const destino = almacen();
+		const halladas: ClaveAlmacen[] = [];
+		for (let i = 0; i < (destino?.length ?? 0); i++) {
+			const clave = destino?.key(i);
+			if (clave?.startsWith(prefijo)) halladas.push(clave as ClaveAlmacen);
+		}
+		return halladas;
+	} catch {
+		return [];
+	}
+}
+
 /** Removes the value under `clave`; false when the store could not be reached. */
 export function quitar(clave: ClaveAlmacen): boolean {
 	try {
@@ -130,5 +147,30 @@ function restaurar(destino: Storage, clave: string, texto: string | null): void 
 		if (texto !== null) destino.setItem(clave, texto);
 	} catch {
 		// Nothing more can be done; the value in place is still a whole value.
+	}
+}
+
+/**
+ * A web browser gives a site's Local store about 5 MB, and counts each
+ * character of keys and values as two bytes (UTF-16).
+ */
+export const cuotaNavegador_bytes = 5 * 1024 * 1024;
+
+/**
+ * The estimated share (0 to 1 and beyond) of the web browser's quota in use;
+ * null on the desktop, whose store is limited by the disk, or with no store.
+ */
+export function usoDelNavegador(): number | null {
+	try {
+		const destino = almacen();
+		if (destino === null || destino instanceof AlmacenDuradero) return null;
+		let caracteres = 0;
+		for (let i = 0; i < destino.length; i++) {
+			const clave = destino.key(i);
+			if (clave !== null) caracteres += clave.length + (destino.getItem(clave)?.length ?? 0);
+		}
+		return (caracteres * 2) / cuotaNavegador_bytes;
+	} catch {
+		return null;
 	}
 }

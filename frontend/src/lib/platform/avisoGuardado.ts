@@ -5,15 +5,23 @@
  *   avisarSiNoGuardado(resultado): boolean       silent saves (document actions): only failures
  *   avisoFalloGuardado(resultado): DatosAviso | null
  *
- * Both `avisar…` return whether the record is stored.
+ * Both `avisar…` return whether the record is stored. In the web browser they
+ * also warn, once per page, when its store is close to full.
  */
 import { avisar, type DatosAviso } from '$lib/frame/avisos';
+import { escritorio } from '$lib/frame/escritorio';
 import { limitesEntrada } from '$lib/core';
-import type { ResultadoEscritura } from './almacen';
+import { usoDelNavegador, type ResultadoEscritura } from './almacen';
 import { descargarRespaldo } from './respaldo';
 
+/** Past this share of the web browser's quota, the user is told before it is full. */
+export const umbralPocoEspacio = 0.8;
+
 /** The notice for a write that did not happen; null when it did. */
-export function avisoFalloGuardado(resultado: ResultadoEscritura): DatosAviso | null {
+export function avisoFalloGuardado(
+	resultado: ResultadoEscritura,
+	enEscritorio: boolean = escritorio
+): DatosAviso | null {
 	switch (resultado) {
 		case 'hecho':
 			return null;
@@ -28,7 +36,10 @@ export function avisoFalloGuardado(resultado: ResultadoEscritura): DatosAviso | 
 		case 'no-disponible':
 			return {
 				titulo: 'No se pudo guardar',
-				descripcion: 'Este navegador no permite guardar datos en este dispositivo.',
+				// On the desktop the disk refused it (not for lack of room): there is no browser.
+				descripcion: enEscritorio
+					? 'Este equipo no permitió guardar los datos en su disco.'
+					: 'Este navegador no permite guardar datos en este dispositivo.',
 				color: 'error'
 			};
 		case 'invalido':
@@ -51,6 +62,7 @@ function megas(caracteres: number): string {
 export function avisarGuardado(resultado: ResultadoEscritura, titulo: string): boolean {
 	const fallo = avisoFalloGuardado(resultado);
 	avisar(fallo ?? { titulo, descripcion: 'Se guardó en este dispositivo.', color: 'success' });
+	if (fallo === null) avisarSiQuedaPoco();
 	return fallo === null;
 }
 
@@ -58,5 +70,22 @@ export function avisarGuardado(resultado: ResultadoEscritura, titulo: string): b
 export function avisarSiNoGuardado(resultado: ResultadoEscritura): boolean {
 	const fallo = avisoFalloGuardado(resultado);
 	if (fallo) avisar(fallo);
+	else avisarSiQuedaPoco();
 	return fallo === null;
+}
+
+let pocoEspacioAvisado = false;
+
+/** Once per page, after a save that filled the web browser's store past the threshold. */
+function avisarSiQuedaPoco(): void {
+	if (pocoEspacioAvisado) return;
+	const uso = usoDelNavegador();
+	if (uso === null || uso < umbralPocoEspacio) return;
+	pocoEspacioAvisado = true;
+	avisar({
+		titulo: 'Te queda poco espacio para guardar',
+		descripcion: `Ya usas el ${Math.min(100, Math.round(uso * 100))} % del espacio de almacenamiento de este navegador. Descarga un respaldo para tener una copia de todos tus datos y borra lo que ya no necesites.`,
+		color: 'warning',
+		acciones: [{ etiqueta: 'Descargar respaldo', accion: descargarRespaldo }]
+	});
 }

@@ -13,7 +13,8 @@ import {
 	leerPerfilEmisor,
 	listas,
 	conservarIguales,
-	registrosDescartados
+	registrosDescartados,
+	reponerEnLista
 } from './registros';
 import {
 	AlmacenBloqueado,
@@ -376,6 +377,28 @@ describe('a list the core cannot read is never written over', () => {
 		expect(guardarEnLista(listas.cv, { id: 'a' })).toBe('lleno');
 		expect(limitado.volcado()).toEqual(antes);
 		expect(avisar).not.toHaveBeenCalled();
+	});
+
+	it("a list past the reader's size limit is kept aside whole, for saving and for undoing a delete", () => {
+		// A valid list with two long texts: too long for the core to read at all.
+		const largo = (limitesEntrada().texto >> 1) + 8;
+		const viejo = JSON.stringify([
+			{ id: 'a', nota: 'x'.repeat(largo) },
+			{ id: 'b', nota: 'y'.repeat(largo) }
+		]);
+		for (const [clave, cambiar] of [
+			[listas.recibos, () => guardarEnLista(listas.recibos, { id: 'nuevo' })],
+			[listas.cobros, () => reponerEnLista(listas.cobros, { id: 'nuevo' }, 0)]
+		] as const) {
+			memoria.setItem(clave, viejo);
+			expect(cambiar()).toBe('hecho');
+			expect(ids(clave)).toEqual(['nuevo']);
+			expect(leerRescatados().filter((e) => e.clave === clave)).toEqual([{ clave, texto: viejo }]);
+		}
+		expect(avisar).toHaveBeenCalledTimes(2);
+		expect(vi.mocked(avisar).mock.calls[0][0]).toMatchObject({
+			acciones: [{ etiqueta: 'Descargar' }]
+		});
 	});
 
 	it('saving refuses what is not a record', () => {

@@ -17,7 +17,8 @@
  * A result other than 'hecho' means nothing was written; `avisarGuardado` in
  * ./avisoGuardado shows the user why. A stored value the core cannot read is
  * never written over: it goes to `ventola:rescate` in the same all-or-nothing
- * write, and the user is told once (./rescate).
+ * write, and the user is told once (./rescate). One too long for the core to
+ * read at all is moved whole under a key of its own first (./rescate).
  */
 import {
 	anotarRescate,
@@ -44,7 +45,7 @@ import {
 	type ClaveAlmacen,
 	type ResultadoEscritura
 } from './almacen';
-import { avisarRescate } from './rescate';
+import { apartarDemasiadoGrande, avisarRescate } from './rescate';
 
 export type { ResultadoEscritura };
 
@@ -96,7 +97,21 @@ export function guardarEnLista<T extends { id: string }>(
 	clave: ClaveLista,
 	registro: T
 ): ResultadoEscritura {
-	return escribirLista(clave, guardarRegistro(clave, leerTexto(clave), registro), 'invalido');
+	const almacenado = legibleOApartado(clave);
+	if (almacenado !== null && typeof almacenado === 'object') return almacenado.resultado;
+	return escribirLista(clave, guardarRegistro(clave, almacenado, registro), 'invalido');
+}
+
+/**
+ * The stored text under `clave` for a change; null when there is none or it
+ * was too long to read and has just been moved aside; a result when moving it
+ * aside failed (then nothing may be written over it).
+ */
+function legibleOApartado(clave: ClaveLista): string | null | { resultado: ResultadoEscritura } {
+	const almacenado = leerTexto(clave);
+	if (almacenado === null || almacenado.length <= limitesEntrada().texto) return almacenado;
+	const resultado = apartarDemasiadoGrande(clave, almacenado);
+	return resultado === 'hecho' ? null : { resultado };
 }
 
 /** Writes the core's list text under `clave`, keeping `rescate` (what it replaces unread) aside first. */
@@ -137,11 +152,9 @@ export function reponerEnLista(
 	registro: { id: string },
 	indice: number
 ): ResultadoEscritura {
-	return escribirLista(
-		clave,
-		reponerRegistro(clave, leerTexto(clave), registro, indice),
-		'invalido'
-	);
+	const almacenado = legibleOApartado(clave);
+	if (almacenado !== null && typeof almacenado === 'object') return almacenado.resultado;
+	return escribirLista(clave, reponerRegistro(clave, almacenado, registro, indice), 'invalido');
 }
 
 /**

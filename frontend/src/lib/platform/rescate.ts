@@ -6,15 +6,46 @@
  *   leerRescatados(): EntradaRescate[]
  *   descargarRescate(): boolean        "ventola-rescate-{fecha}.json"
  *   avisarRescate(): void              the notice, with "Descargar"
+ *   apartarDemasiadoGrande(clave, texto): ResultadoEscritura
+ *
+ * A text longer than the core reads cannot join the others (the core could
+ * read neither it nor the rescue after it): it is kept whole under a key of
+ * its own, `ventola:rescate:{clave}:{n}`, offered in the same file. Backups,
+ * which the core writes, do not carry it.
  */
 import { leerRescate, type EntradaRescate } from '$lib/core';
 import { avisar } from '$lib/frame/avisos';
-import { claves, leerTexto } from './almacen';
+import {
+	claves,
+	clavesCon,
+	escribir,
+	leerTexto,
+	type ClaveAlmacen,
+	type ResultadoEscritura
+} from './almacen';
 import { descargarArchivo } from './entrega';
 import { fechaDeHoy } from './reloj';
 
+const prefijoGrandes = `${claves.rescate}:` as const;
+
 export function leerRescatados(): EntradaRescate[] {
-	return leerRescate(leerTexto(claves.rescate));
+	const grandes = clavesCon(prefijoGrandes).flatMap((apartada) => {
+		const texto = leerTexto(apartada);
+		// The key it came from: what follows the prefix, less the ":{n}" at the end.
+		const clave = apartada.slice(prefijoGrandes.length).replace(/:\d+$/, '');
+		return texto === null ? [] : [{ clave, texto }];
+	});
+	return [...leerRescate(leerTexto(claves.rescate)), ...grandes];
+}
+
+/** Keeps `texto`, stored under `clave` and too long to read, under a key of its own, and says so. */
+export function apartarDemasiadoGrande(clave: ClaveAlmacen, texto: string): ResultadoEscritura {
+	const usadas = new Set(clavesCon(prefijoGrandes));
+	let n = 1;
+	while (usadas.has(`${prefijoGrandes}${clave}:${n}`)) n++;
+	const resultado = escribir(`${prefijoGrandes}${clave}:${n}`, texto);
+	if (resultado === 'hecho') avisarRescate();
+	return resultado;
 }
 
 /** Offers the kept texts as a JSON file; false when there is nothing to offer. */
