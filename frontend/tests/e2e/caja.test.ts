@@ -288,3 +288,25 @@ test('a month of 1000 movements draws the rows near the screen, and every row ca
 	await expect(enfocada).toBeInViewport();
 	expect(errores).toEqual([]);
 });
+
+test('"1.150" typed as amounts are written here is one thousand one hundred and fifty', async ({
+	page
+}) => {
+	await abrirCaja(page);
+	await concepto(page).fill('Arriendo del local');
+	await monto(page).pressSequentially('1.150');
+	await expect(page.getByText('Se leyó 1.150,00', { exact: true })).toBeVisible();
+	await expect(monto(page)).toHaveAccessibleDescription(/Se leyó 1\.150,00/);
+	await agregar(page).click();
+	await expect(filas(page)).toHaveCount(1);
+	await expect(filas(page).first()).toContainText('+$1.150,00');
+	await expect(total(page, 'Ingresos')).toHaveText('$1.150,00');
+	expect((await leerAlmacen(page, clave))[0].monto).toBe(1150);
+
+	// A decimal point as in "600.50" is read as typed, with nothing to say.
+	await concepto(page).fill('Venta');
+	await monto(page).fill('600.50');
+	await expect(page.getByText(/^Se leyó/)).toHaveCount(0);
+	await agregar(page).click();
+	await expect(total(page, 'Ingresos')).toHaveText('$1.750,50');
+});
