@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { iniciarCore, leerNumero as leerNumeroCore } from '$lib/core';
 import { numeroPantalla } from '$lib/platform/moneda';
-import { fechaDeTexto, textoDeFecha } from './fecha';
+import { fechaDeTexto, fechaPegada, textoDeFecha } from './fecha';
 import { lecturaNumero, leerNumero, textoNumero } from './numero';
 
 beforeAll(() => iniciarCore());
@@ -102,4 +102,23 @@ describe('fechas', () => {
 		expect(fechaDeTexto(texto)).toBeUndefined();
 		expect(textoDeFecha(fechaDeTexto(texto))).toBe('');
 	});
+
+	it.each([
+		['30/06/2025', { anio: 2025, mes: 6, dia: 30 }],
+		['30-06-2025', { anio: 2025, mes: 6, dia: 30 }],
+		['30.06.2025', { anio: 2025, mes: 6, dia: 30 }],
+		['2025-06-30', { anio: 2025, mes: 6, dia: 30 }],
+		[' 3/6/2025\n', { anio: 2025, mes: 6, dia: 3 }],
+		// The field itself flags a day its month lacks.
+		['31/02/2026', { anio: 2026, mes: 2, dia: 31 }]
+	])('pasted %j is %j', (texto, esperado) => {
+		expect(fechaPegada(texto)).toEqual(esperado);
+	});
+
+	it.each(['', '00/00/0000', '32/01/2025', '15/13/2025', '30/06/25', '2025/06/30', 'ayer'])(
+		'pasted %j is no date',
+		(texto) => {
+			expect(fechaPegada(texto)).toBeUndefined();
+		}
+	);
 });
