@@ -321,7 +321,6 @@ test('"1.150" typed as amounts are written here is one thousand one hundred and 
 
 for (const ancho of [320, 390]) {
 	test(`at ${ancho} px a long concept is cut and every row stays on screen`, async ({ page }) => {
-		await page.setViewportSize({ width: ancho, height: 700 });
 		const largo =
 			'Compra de materiales de construcción para la remodelación completa del local comercial';
 		const movimientos: Movimiento[] = Array.from({ length: 8 }, (_, i) => ({
@@ -332,6 +331,7 @@ for (const ancho of [320, 390]) {
 			id: `m${i}`
 		}));
 		await abrirCaja(page, movimientos);
+		await page.setViewportSize({ width: ancho, height: 700 });
 		await expect(filas(page)).toHaveCount(8);
 		// The floating assistant is there on the web, over the bottom right corner.
 		await expect(page.getByRole('button', { name: 'Abrir asistente' })).toBeVisible();
@@ -339,7 +339,7 @@ for (const ancho of [320, 390]) {
 		const desborde = await page.evaluate(
 			() => document.documentElement.scrollWidth - document.documentElement.clientWidth
 		);
-		expect(desborde).toBe(0);
+		expect(desborde).toBeLessThanOrEqual(0);
 		for (const fila of await filas(page).all()) {
 			const caja = (await fila.boundingBox())!;
 			expect(caja.x).toBeGreaterThanOrEqual(0);

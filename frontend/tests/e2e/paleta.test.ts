@@ -119,7 +119,7 @@ test.describe('choosing and closing', () => {
 		const elegida = dialogo(page).getByRole('option', { selected: true });
 		const anunciada = async () => {
 			const id = await campo(page).getAttribute('aria-activedescendant');
-			return dialogo(page).locator(`[id="${id}"]`).textContent();
+			return (await dialogo(page).locator(`[id="${id}"]`).textContent())?.trim();
 		};
 		await expect(elegida).toHaveText('Proforma');
 		expect(await anunciada()).toBe('Proforma');
