@@ -72,7 +72,7 @@ TEST(caja_test, totals_round_to_cents_and_count_unreadable_amounts_as_zero) {
         leerMovimiento(Json::parse(R"({"tipo":"gasto","monto":null})")),
         leerMovimiento(Json::parse(R"({"tipo":"gasto","monto":"1e400"})")),
         leerMovimiento(Json::parse(R"({"tipo":"gasto","monto":[1]})")),
-        leerMovimiento(Json::parse(R"({"tipo":"gasto","monto":"1,5"})"))},
+        leerMovimiento(Json::parse(R"({"tipo":"gasto","monto":"1,5 dólares"})"))},
        {12.5, 0, 12.5}},
   };
   for (const auto& c : casos) {

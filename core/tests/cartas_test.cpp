@@ -150,7 +150,7 @@ TEST(cobro_test, tone_builds_all_three_paragraphs) {
         "pendiente de $ -12.50 por concepto de 7 con vencimiento el 31/12/2026.",
         kSegundoCordial, kTerceroCordial}},
       {"monto_ilegible",
-       R"({"tono":"firme","monto":"1,5"})",
+       R"({"tono":"firme","monto":"1,5 dólares"})",
        {"Por medio de la presente le requerimos el pago del valor pendiente de $ 0.00 por "
         "concepto de —.",
         kSegundoFirme, kTerceroFirme}},

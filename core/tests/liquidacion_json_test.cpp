@@ -29,7 +29,8 @@ TEST(liquidacion_json_test, reads_form_records_leniently) {
        0},
       {R"({"sueldo":" 482.5 ","diasVacacionesGozados":"2"})", 482.5, "", "", "sierra_oriente",
        "ninguna", false, 2},
-      {R"({"sueldo":"1,5","periodoPrueba":"true","diasVacacionesGozados":[1]})", 0, "", "",
+      // A comma is the decimal mark, as amounts are typed here.
+      {R"({"sueldo":"1,5","periodoPrueba":"true","diasVacacionesGozados":[1]})", 1.5, "", "",
        "sierra_oriente", "ninguna", false, 0},
       // Texts are read as String(valor) writes them: nothing the record held is lost.
       {R"({"sueldo":null,"fechaIngreso":20220315,"motivo":7,"region":null,"proteccion":{}})", 0,

@@ -30,7 +30,7 @@ TEST(miembros_test, lenient_member_readers) {
       {"lista", "1,,b,2,3", 0, false},
       {"objeto", "[object Object]", 0, false},
       {"numeroTexto", " 482.5 ", 482.5, false},
-      {"coma", "1,5", 0, false},
+      {"coma", "1,5", 1.5, false},
       {"siTexto", "true", 0, false},
       {"uno", "1", 1, false},
       {"falta", "", 0, false},

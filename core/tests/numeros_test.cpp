@@ -56,27 +56,48 @@ TEST(numeros_test, numeric_reading_of_texts) {
        "7\xE2\x80\x83",
        7},  // no-break and em spaces trim like JavaScript
       {"\t-3\n", -3},
-      {"1e3", 1000},
       {".5", 0.5},
       {"5.", 5},
       {"+5", 5},
-      {"-.5e-3", -0.0005},
       {"007", 7},
+      {"0.1", 0.1},
+      {"9007199254740993", 9007199254740992},  // correctly rounded
+      {std::string(400, '9'), kInf},
+      {"1e3", 1000},  // exponents as JavaScript reads them
+      {"-.5e-3", -0.0005},
       {"1e400", kInf},
       {"-1e400", -kInf},
       {"1e-400", 0},
-      {"0.1", 0.1},
-      {"9007199254740993", 9007199254740992},  // correctly rounded
-      // Not a decimal numeral: 0.
-      {"1,5", 0},
-      {"abc", 0},
-      {"$5", 0},
-      {"1 000", 0},
-      {"1.2.3", 0},
-      {"--1", 0},
+      // Amounts as written here: a point before exactly three digits groups.
+      {"1.150", 1150},  // a rent of 2.500 is not $2,50
+      {"2.500", 2500},
+      {"1.234.567", 1234567},
+      {"1.150,75", 1150.75},
+      {"1,150.00", 1150},  // the comma groups when a point follows it
+      {"1,234,567", 1234567},
+      {"1,5", 1.5},  // a lone comma is the decimal mark
+      {"1,150", 1.15},
+      {"600.50", 600.5},  // a point before one, two or four digits is decimal
+      {"1.5", 1.5},
+      {"1.2345", 1.2345},
+      {"0.150", 0.15},  // a zero cannot head a thousands group
+      {".150", 0.15},
+      {"1234.567", 1234.567},
+      {"-1.150", -1150},
+      {"1 000", 1000},
+      // Not a number: 0.
       {"1e", 0},
       {"e5", 0},
+      {"1,5e3", 0},
+      {"abc", 0},
+      {"$5", 0},
+      {"1.2.3", 0},
+      {"1.23,4", 0},
+      {"12,3.4", 0},
+      {"600,50,1", 0},
+      {"--1", 0},
       {".", 0},
+      {",", 0},
       {"-", 0},
       {"0x10", 0},
       {"Infinity", 0},
@@ -89,12 +110,32 @@ TEST(numeros_test, numeric_reading_of_texts) {
   }
 }
 
+TEST(numeros_test, typed_reading_tells_blank_unreadable_and_grouped) {
+  using E = LecturaNumero::Estado;
+  const struct {
+    std::string texto;
+    E estado;
+    bool agrupado;
+  } casos[] = {
+      {"", E::vacio, false},       {" \t", E::vacio, false},      {"abc", E::ilegible, false},
+      {"1e", E::ilegible, false},  {"600,50", E::numero, false},  {"600.50", E::numero, false},
+      {"1.150", E::numero, true},  {"1,150.00", E::numero, true}, {"1.150,00", E::numero, true},
+      {"1,150", E::numero, false}, {"0.150", E::numero, false},   {"1 150", E::numero, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const LecturaNumero r = leerTecleado(c.texto);
+    EXPECT_EQ(r.estado, c.estado);
+    EXPECT_EQ(r.agrupado, c.agrupado);
+  }
+}
+
 TEST(numeros_test, numeric_reading_of_form_values) {
   const struct {
     Json valor;
     double esperado;
   } casos[] = {
-      {Json(600), 600},   {Json(-2.5), -2.5}, {Json("12.5"), 12.5},  {Json("1,5"), 0},
+      {Json(600), 600},   {Json(-2.5), -2.5}, {Json("12.5"), 12.5},  {Json("1,5"), 1.5},
       {Json(nullptr), 0}, {Json(true), 0},    {Json::array({1}), 0}, {Json::object(), 0},
   };
   for (const auto& c : casos) {

@@ -26,11 +26,17 @@ TEST(paleta_test, matches_label_and_keywords_in_registry_order) {
       {"nda", {"Contratos", "Calendario"}},
       {"iva", {"Proforma", "Calculadoras"}},
       {"xyz", {}},
-      // Accents are not folded: the keyword finds it without, the label with.
+      // Accents and case are folded on both sides.
       {"cedula", {"Validador cédula y RUC"}},
       {"cédula", {"Validador cédula y RUC"}},
       {"CÉDULA", {"Validador cédula y RUC"}},
+      {"CEDULA", {"Validador cédula y RUC"}},
       {"  Nómina \t", {"Nómina"}},
+      {"nomina", {"Nómina"}},
+      {"NOMINA", {"Nómina"}},
+      {"liquidacion", {"Liquidación", "Acta de finiquito"}},
+      {"LIQUIDACIÓN", {"Liquidación", "Acta de finiquito"}},
+      {"CATÁLOGO", {"Catálogo / lista de precios", "Generador de QR"}},
       {"\xC2\xA0qr\xC2\xA0", {"Generador de QR"}},  // no-break spaces trimmed
       {"caja: ingresos", {"Caja: ingresos y gastos"}},
       // Label and keywords are joined by one space, so a match may span it.

@@ -46,7 +46,7 @@ TEST(proforma_test, totals_round_the_sum_then_the_vat_then_the_total) {
        15,
        {25, 3.75, 28.75, 15}},
       {R"([{"descripcion":"Sin precio","cantidad":1,"precio":""}])", true, 15, {0, 0, 0, 15}},
-      {R"([{"cantidad":"1,5","precio":10},{"precio":10}])", true, 15, {0, 0, 0, 15}},
+      {R"([{"cantidad":"1,5 u","precio":10},{"precio":10}])", true, 15, {0, 0, 0, 15}},
       {R"([{"cantidad":null,"precio":"abc"}])", true, 15, {0, 0, 0, 15}},
       {R"([])", true, 15, {0, 0, 0, 15}},
   };

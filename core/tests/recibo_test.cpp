@@ -24,7 +24,10 @@ TEST(recibo_test, preview_texts_give_the_amount_in_figures_and_words) {
       {"21", "$ 21.00", "veintiún con 00/100 dólares", "Veintiún Con 00/100 Dólares"},
       {"0", "$ 0.00", "—", "—"},
       {R"("")", "$ 0.00", "—", "—"},
-      {R"("1,5")", "$ 0.00", "—", "—"},
+      // Typed the way amounts are written here.
+      {R"("1,5")", "$ 1.50", "un con 50/100 dólares", "Un Con 50/100 Dólares"},
+      {R"("2.500")", "$ 2500.00", "dos mil quinientos con 00/100 dólares",
+       "Dos Mil Quinientos Con 00/100 Dólares"},
       {"-5", "$ -5.00", "—", "—"},
   };
   // Amounts past the largest double read as infinite: no words for them.

@@ -31,7 +31,8 @@ TEST(redaccion_test, money_text) {
       {Json(""), "$ 0.00"},
       {Json(nullptr), "$ 0.00"},
       {Json("12.5"), "$ 12.50"},
-      {Json("1,5"), "$ 0.00"},
+      {Json("1,5"), "$ 1.50"},  // a comma is the decimal mark
+      {Json("2.500"), "$ 2500.00"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor.dump());

@@ -139,11 +139,11 @@ TEST(rol_test, reads_any_record_without_failing) {
     double neto;
   };
   const std::vector<Caso> casos{
-      {R"({"sueldo": "1000"})", 905.50},                        // a text for a number
-      {R"({"sueldo": " 1000 ", "anticipos": "1,5"})", 905.50},  // a comma reads as 0
-      {R"({})", 0},                                             // every member missing
-      {R"([1, 2])", 0},                                         // not an object
-      {R"({"sueldo": null, "horasExtra": {"a": 1}})", 0},       // members of the wrong kind
+      {R"({"sueldo": "1000"})", 905.50},                     // a text for a number
+      {R"({"sueldo": " 1000 ", "anticipos": "1,5"})", 904},  // a decimal comma: 905.50 - 1.50
+      {R"({})", 0},                                          // every member missing
+      {R"([1, 2])", 0},                                      // not an object
+      {R"({"sueldo": null, "horasExtra": {"a": 1}})", 0},    // members of the wrong kind
       {R"({"sueldo": 1000, "desconocido": 5, "proteccion": "x"})", 905.50},  // extra keys
   };
   for (const Caso& c : casos) {

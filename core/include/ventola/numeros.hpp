@@ -29,10 +29,31 @@ bool montoEnRango(double x);
 /// Numeric reading of a number: unchanged, except NaN gives 0.
 double leerNumero(double x);
 
-/// Numeric reading of a text: a decimal numeral (optional sign, digits with a
-/// point, optional exponent) after trimming white space; anything else, or a
-/// blank text, gives 0. leerNumero(" 7 ") == 7, leerNumero("1,5") == 0,
-/// leerNumero("1e3") == 1000.
+/// What a person typed into a number field, read the way amounts are written
+/// here ("$1.343,79") as well as the other way ("1,343.79").
+struct LecturaNumero {
+  enum class Estado { vacio, ilegible, numero };
+  Estado estado = Estado::vacio;
+  double valor = 0;
+  bool agrupado = false;  // a point or comma was read as a thousands separator
+};
+
+/// Reads typed text, white space anywhere ignored: an optional sign, then
+/// digits with at most one decimal mark and any thousands separators.
+/// A point followed by exactly three digits and no comma after it groups
+/// thousands ("1.150" is 1150, "1.234.567" is 1234567) unless it cannot head
+/// a group ("0.150" is 0.15); any other lone point is the decimal mark
+/// ("600.50", "1.5", "1.2345"). A comma is the decimal mark ("1,150" is
+/// 1.15) unless a point follows it ("1,150.00" is 1150). A numeral with an
+/// exponent reads as JavaScript reads it ("1e3" is 1000, "1e400" is ∞);
+/// currency signs and words are not numbers.
+/// leerTecleado("1.150") == {numero, 1150, agrupado}, leerTecleado("") is vacio,
+/// leerTecleado("abc") is ilegible.
+LecturaNumero leerTecleado(std::string_view texto);
+
+/// Numeric reading of a text: leerTecleado's number, and 0 for a blank or
+/// unreadable text. leerNumero(" 7 ") == 7, leerNumero("1,5") == 1.5,
+/// leerNumero("2.500") == 2500, leerNumero("abc") == 0.
 double leerNumero(std::string_view texto);
 
 /// Numeric reading of a form value as it crosses the boundary: a number, a

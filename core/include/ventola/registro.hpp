@@ -29,9 +29,9 @@ std::span<const Herramienta> registroPlano();
 /// gastos".
 const Herramienta* buscarPorRuta(std::string_view ruta);
 
-/// Palette matching: the query trimmed and lower-cased must appear in
-/// "label keywords" lower-cased; accents are not folded. An empty query
-/// lists every tool. Registry order is kept.
+/// Palette matching: the query trimmed, lower-cased and without accents must
+/// appear in "label keywords" folded the same way, so "nomina" finds
+/// "Nómina". An empty query lists every tool. Registry order is kept.
 /// buscarHerramientas("iva") -> Proforma, Calculadoras.
 std::vector<const Herramienta*> buscarHerramientas(std::string_view consulta);
 

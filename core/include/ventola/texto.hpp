@@ -54,4 +54,13 @@ std::string minusculas(std::string_view utf8);
 /// (ASCII spaces, no-break space, the Unicode spaces and line separators).
 std::string_view recortar(std::string_view utf8);
 
+/// Removes the white space that recortar trims wherever it stands, so
+/// "1 150" and "1\u00a0150" read as "1150".
+std::string sinEspacios(std::string_view utf8);
+
+/// Lower-cases as minusculas does and drops the accents of Latin-1 letters,
+/// so a search typed without them still finds the word.
+/// plegar("Nómina CÉDULA Ñandú") == "nomina cedula nandu"
+std::string plegar(std::string_view utf8);
+
 }  // namespace ventola

@@ -1,5 +1,6 @@
 #include "ventola/numeros.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,28 +18,8 @@ namespace {
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
-// StrDecimalLiteral without "Infinity": what a person types as a number.
-bool esNumeral(std::string_view s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digitos = 0;
-  while (i < s.size() && esDigito(s[i])) ++i, ++digitos;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && esDigito(s[i])) ++i, ++digitos;
-  }
-  if (digitos == 0) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t exponente = 0;
-    while (i < s.size() && esDigito(s[i])) ++i, ++exponente;
-    if (exponente == 0) return false;
-  }
-  return i == s.size();
-}
-
-// Correctly rounded conversion of a numeral already checked by esNumeral.
+// Correctly rounded conversion of a numeral: optional sign, digits with a
+// point, optional exponent.
 // libc++ 14 (Emscripten) has no floating-point from_chars; its strtod runs
 // in the fixed "C" locale there, so it is safe.
 double convertir(std::string_view numeral) {
@@ -135,10 +116,114 @@ bool montoEnRango(double x) { return std::isfinite(x) && std::fabs(x) <= kMontoM
 
 double leerNumero(double x) { return std::isnan(x) ? 0.0 : x; }
 
+namespace {
+
+bool soloDigitos(std::string_view s) {
+  for (char c : s) {
+    if (!esDigito(c)) return false;
+  }
+  return true;
+}
+
+// "1.150", "12.345.678": a head of one to three digits that is no zero
+// ("0.150" is a fraction), then groups of exactly three.
+bool gruposDeMil(std::string_view s, char marca) {
+  std::size_t fin = s.find(marca);
+  if (fin == std::string_view::npos || fin == 0 || fin > 3 || s.front() == '0') return false;
+  if (!soloDigitos(s.substr(0, fin))) return false;
+  while (fin != std::string_view::npos) {
+    const std::size_t inicio = fin + 1;
+    fin = s.find(marca, inicio);
+    const std::string_view grupo =
+        s.substr(inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio);
+    if (grupo.size() != 3 || !soloDigitos(grupo)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+LecturaNumero leerTecleado(std::string_view texto) {
+  const std::string limpio = sinEspacios(texto);
+  LecturaNumero r;
+  if (limpio.empty()) return r;
+  r.estado = LecturaNumero::Estado::ilegible;
+  std::string_view s = limpio;
+  std::string numeral;
+  if (s.front() == '+' || s.front() == '-') {
+    numeral += s.front();
+    s.remove_prefix(1);
+  }
+  constexpr auto npos = std::string_view::npos;
+  if (const std::size_t e = s.find_first_of("eE"); e != npos) {
+    // "1e3", "2.5E-2": an exponent is read as JavaScript reads it, with a
+    // point for the decimal mark.
+    std::string_view exponente = s.substr(e + 1);
+    if (!exponente.empty() && (exponente.front() == '+' || exponente.front() == '-')) {
+      exponente.remove_prefix(1);
+    }
+    const std::string_view mantisa = s.substr(0, e);
+    const std::size_t p = mantisa.find('.');
+    const std::string_view antes = mantisa.substr(0, p);
+    const std::string_view despues = p == npos ? std::string_view() : mantisa.substr(p + 1);
+    if (exponente.empty() || !soloDigitos(exponente) || !soloDigitos(antes) ||
+        !soloDigitos(despues) || antes.size() + despues.size() == 0) {
+      return r;
+    }
+    numeral += s;
+    r.estado = LecturaNumero::Estado::numero;
+    r.valor = convertir(numeral);
+    return r;
+  }
+  const std::size_t punto = s.rfind('.');
+  const std::size_t coma = s.rfind(',');
+  std::string_view entera = s;
+  std::string_view decimales;
+  char grupo = 0;
+  auto partir = [&](std::size_t marca) {
+    entera = s.substr(0, marca);
+    decimales = s.substr(marca + 1);
+  };
+  if (punto != npos && coma != npos) {
+    // Both marks: the last is the decimal mark, the other only groups.
+    grupo = punto > coma ? ',' : '.';
+    partir(std::max(punto, coma));
+    if (!gruposDeMil(entera, grupo)) return r;
+  } else if (coma != npos) {
+    if (s.find(',') == coma) {
+      partir(coma);
+    } else if (gruposDeMil(s, ',')) {
+      grupo = ',';
+    } else {
+      return r;
+    }
+  } else if (punto != npos) {
+    if (gruposDeMil(s, '.')) {
+      grupo = '.';
+    } else if (s.find('.') == punto) {
+      partir(punto);
+    } else {
+      return r;
+    }
+  }
+  std::string enteros;
+  for (char c : entera) {
+    if (c != grupo) enteros += c;
+  }
+  if (!soloDigitos(enteros) || !soloDigitos(decimales)) return r;
+  if (enteros.empty() && decimales.empty()) return r;
+  numeral += enteros.empty() ? "0" : enteros;
+  numeral += '.';
+  numeral += decimales.empty() ? "0" : decimales;
+  r.estado = LecturaNumero::Estado::numero;
+  r.valor = convertir(numeral);
+  r.agrupado = grupo != 0;
+  return r;
+}
+
 double leerNumero(std::string_view texto) {
-  const std::string_view limpio = recortar(texto);
-  if (!esNumeral(limpio)) return 0.0;
-  return convertir(limpio);
+  const LecturaNumero r = leerTecleado(texto);
+  return r.estado == LecturaNumero::Estado::numero ? r.valor : 0.0;
 }
 
 double leerCampo(const Json& valor) {

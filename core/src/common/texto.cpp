@@ -62,7 +62,41 @@ bool esEspacio(char32_t cp) {
   }
 }
 
+// The base letter of an accented small Latin-1 letter; others unchanged.
+char32_t sinAcento(char32_t cp) {
+  if (cp < 0xE0 || cp > 0xFF) return cp;
+  // U+00E0..U+00FF: àáâãäå æ ç èéêë ìíîï ð ñ òóôõö ÷ ø ùúûü ý þ ÿ
+  static constexpr char32_t kBase[] = {U'a', U'a', U'a', U'a', U'a', U'a', 0xE6, U'c',
+                                       U'e', U'e', U'e', U'e', U'i', U'i', U'i', U'i',
+                                       0xF0, U'n', U'o', U'o', U'o', U'o', U'o', 0xF7,
+                                       U'o', U'u', U'u', U'u', U'u', U'y', 0xFE, U'y'};
+  return kBase[cp - 0xE0];
+}
+
 }  // namespace
+
+std::string sinEspacios(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const CaracterUtf8 c = leerUtf8(utf8, i);
+    if (!c.valido || !esEspacio(c.punto)) out.append(utf8.substr(i, c.largo));
+    i += c.largo;
+  }
+  return out;
+}
+
+std::string plegar(std::string_view utf8) {
+  const std::string bajas = minusculas(utf8);
+  std::string out;
+  out.reserve(bajas.size());
+  for (std::size_t i = 0; i < bajas.size();) {
+    const CaracterUtf8 c = leerUtf8(bajas, i);
+    escribirUtf8(out, sinAcento(c.punto));
+    i += c.largo;
+  }
+  return out;
+}
 
 std::string minusculas(std::string_view utf8) {
   std::string out;

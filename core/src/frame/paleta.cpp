@@ -6,11 +6,11 @@
 namespace ventola {
 
 std::vector<const Herramienta*> buscarHerramientas(std::string_view consulta) {
-  const std::string buscado = minusculas(recortar(consulta));
+  const std::string buscado = plegar(recortar(consulta));
   std::vector<const Herramienta*> encontradas;
   for (const Herramienta& h : registroPlano()) {
     std::string texto = std::string(h.label) + ' ' + std::string(h.keywords);
-    if (minusculas(texto).find(buscado) != std::string::npos) encontradas.push_back(&h);
+    if (plegar(texto).find(buscado) != std::string::npos) encontradas.push_back(&h);
   }
   return encontradas;
 }

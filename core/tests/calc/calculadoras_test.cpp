@@ -165,7 +165,7 @@ TEST(calculadoras_test, boundary_values) {
   EXPECT_EQ(decimoTerceroProporcional(leerCampo(Json("600")), leerCampo(Json(" 7 "))), 350.00);
   EXPECT_EQ(cuotaPrestamo(leerCampo(Json("1000")), leerCampo(Json("16")), leerCampo(Json(""))),
             (CuotaPrestamo{1013.33, 1013.33, 13.33}));
-  EXPECT_EQ(repartoUtilidades(leerCampo(Json("1,5"))), (RepartoUtilidades{0, 0, 0}));
+  EXPECT_EQ(repartoUtilidades(leerCampo(Json("1,5 dólares"))), (RepartoUtilidades{0, 0, 0}));
 
   const struct {
     Json valor;

@@ -19,6 +19,35 @@ val leerNumero(val valor) {
       [] { return val(0.0); });
 }
 
+// {valor: number | '' | null, agrupado}: '' for a blank text, null for one
+// that is no number, so the field can tell them apart.
+val leerTecleado(val escrito) {
+  return protegido(
+      [&] {
+        const auto r = ventola::leerTecleado(texto(escrito));
+        val o = val::object();
+        switch (r.estado) {
+          case ventola::LecturaNumero::Estado::vacio:
+            o.set("valor", val(""));
+            break;
+          case ventola::LecturaNumero::Estado::ilegible:
+            o.set("valor", val::null());
+            break;
+          case ventola::LecturaNumero::Estado::numero:
+            o.set("valor", val(r.valor));
+            break;
+        }
+        o.set("agrupado", val(r.agrupado));
+        return o;
+      },
+      [] {
+        val o = val::object();
+        o.set("valor", val::null());
+        o.set("agrupado", val(false));
+        return o;
+      });
+}
+
 val redondearCentavos(val x) {
   return protegido([&] { return val(ventola::redondearCentavos(numero(x))); },
                    [] { return val(0.0); });
@@ -29,5 +58,6 @@ val redondearCentavos(val x) {
 EMSCRIPTEN_BINDINGS(numeros) {
   using emscripten::function;
   function("leerNumero", &leerNumero);
+  function("leerTecleado", &leerTecleado);
   function("redondearCentavos", &redondearCentavos);
 }

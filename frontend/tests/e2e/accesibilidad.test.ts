@@ -248,7 +248,7 @@ const estados: Pantalla[] = [
 		preparar: async (page) => {
 			await abrirPaletaConAtajo(page);
 			await dialogoPaleta(page).getByPlaceholder('Buscar herramienta...').fill('li');
-			await expect(dialogoPaleta(page).getByRole('listitem').first()).toBeVisible();
+			await expect(dialogoPaleta(page).getByRole('option').first()).toBeVisible();
 		}
 	}
 ];

@@ -119,6 +119,14 @@ test('movements added by keyboard and mouse, listed by month, deleted and restor
 	await agregar(page).click();
 	await expect.poll(async () => (await leerAlmacen(page, clave)).length).toBe(4);
 	await expect(filas(page)).toHaveCount(3);
+	// It does not just vanish: the notice says where it went and shows that month.
+	const otroMes = avisos(page).filter({ hasText: 'Guardado en Marzo 2020' });
+	await expect(otroMes).toBeVisible();
+	await otroMes.getByRole('button', { name: 'Ver ese mes' }).click();
+	await expect(mes(page)).toHaveValue('2020-03');
+	await expect(filas(page)).toHaveCount(1);
+	await mes(page).fill(esteMes);
+	await expect(filas(page)).toHaveCount(3);
 	await mes(page).fill('2020-03');
 	await expect(filas(page)).toHaveCount(1);
 	await expect(total(page, 'Balance')).toHaveText('$-250,00');
@@ -288,3 +296,67 @@ test('a month of 1000 movements draws the rows near the screen, and every row ca
 	await expect(enfocada).toBeInViewport();
 	expect(errores).toEqual([]);
 });
+
+test('"1.150" typed as amounts are written here is one thousand one hundred and fifty', async ({
+	page
+}) => {
+	await abrirCaja(page);
+	await concepto(page).fill('Arriendo del local');
+	await monto(page).pressSequentially('1.150');
+	await expect(page.getByText('Se leyó 1.150,00', { exact: true })).toBeVisible();
+	await expect(monto(page)).toHaveAccessibleDescription(/Se leyó 1\.150,00/);
+	await agregar(page).click();
+	await expect(filas(page)).toHaveCount(1);
+	await expect(filas(page).first()).toContainText('+$1.150,00');
+	await expect(total(page, 'Ingresos')).toHaveText('$1.150,00');
+	expect((await leerAlmacen(page, clave))[0].monto).toBe(1150);
+
+	// A decimal point as in "600.50" is read as typed, with nothing to say.
+	await concepto(page).fill('Venta');
+	await monto(page).fill('600.50');
+	await expect(page.getByText(/^Se leyó/)).toHaveCount(0);
+	await agregar(page).click();
+	await expect(total(page, 'Ingresos')).toHaveText('$1.750,50');
+});
+
+for (const ancho of [320, 390]) {
+	test(`at ${ancho} px a long concept is cut and every row stays on screen`, async ({ page }) => {
+		const largo =
+			'Compra de materiales de construcción para la remodelación completa del local comercial';
+		const movimientos: Movimiento[] = Array.from({ length: 8 }, (_, i) => ({
+			tipo: i % 2 ? 'gasto' : 'ingreso',
+			fecha: hoy(),
+			concepto: i === 0 ? largo : `${largo} ${i}`,
+			monto: 123456.78,
+			id: `m${i}`
+		}));
+		await abrirCaja(page, movimientos);
+		await page.setViewportSize({ width: ancho, height: 700 });
+		await expect(filas(page)).toHaveCount(8);
+		// The floating assistant is there on the web, over the bottom right corner.
+		await expect(page.getByRole('button', { name: 'Abrir asistente' })).toBeVisible();
+
+		const desborde = await page.evaluate(
+			() => document.documentElement.scrollWidth - document.documentElement.clientWidth
+		);
+		expect(desborde).toBeLessThanOrEqual(0);
+		for (const fila of await filas(page).all()) {
+			const caja = (await fila.boundingBox())!;
+			expect(caja.x).toBeGreaterThanOrEqual(0);
+			expect(caja.x + caja.width).toBeLessThanOrEqual(ancho);
+			await expect(fila).toContainText('$123.456,78');
+			// Brought into view from below, as scrolling or Tab does, the delete
+			// button is the one thing under its centre: not the assistant's.
+			const eliminar = fila.getByRole('button', { name: 'Eliminar' });
+			await eliminar.evaluate((b) => b.scrollIntoView({ block: 'end' }));
+			const encima = await eliminar.evaluate((b) => {
+				const r = b.getBoundingClientRect();
+				const arriba = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+				return arriba !== null && b.contains(arriba);
+			});
+			expect(encima).toBe(true);
+		}
+		await filas(page).last().getByRole('button', { name: 'Eliminar' }).click();
+		await expect(filas(page)).toHaveCount(7);
+	});
+}

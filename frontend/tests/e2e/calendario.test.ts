@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { readFile } from 'node:fs/promises';
 import { abrir } from './app';
 import { desenchufar, servirFeriadosNager, servirFeriadosWeb } from './mock-network/feriados';
 
@@ -29,6 +30,35 @@ test('the due day follows the ninth digit', async ({ page }) => {
 	await expect(obligaciones.getByRole('listitem').first()).toHaveText(
 		/^\s*Aportes al IESS\s*Hasta el día 15 de cada mes \(planilla del mes anterior\)\.$/
 	);
+});
+
+test('the ninth digit chosen last is kept on this machine, outside the backup', async ({
+	page
+}) => {
+	await abrir(page, '/calendario');
+	const noveno = page.getByLabel('Noveno dígito de tu RUC');
+	const dia = page.locator('[data-prueba="vencimiento"] strong');
+	await noveno.selectOption('9');
+	await abrir(page, '/calendario');
+	await expect(noveno).toHaveValue('9');
+	await expect(dia).toHaveText('día 26');
+
+	// A damaged value is no digit: the screen starts at 1 again.
+	await page.evaluate(() => localStorage.setItem('ventola:noveno-digito', '12'));
+	await abrir(page, '/calendario');
+	await expect(noveno).toHaveValue('1');
+	await expect(dia).toHaveText('día 10');
+
+	await noveno.selectOption('0');
+	await page.evaluate(() =>
+		localStorage.setItem('ventola:recibos', JSON.stringify([{ id: 'r1', recibiDe: 'Ana' }]))
+	);
+	await abrir(page, '/historial');
+	const descarga = page.waitForEvent('download');
+	await page.getByRole('button', { name: 'Descargar respaldo (.json)' }).click();
+	const respaldo = JSON.parse(await readFile(await (await descarga).path(), 'utf8'));
+	expect(Object.keys(respaldo.data)).toEqual(['ventola:recibos']);
+	expect(await page.evaluate(() => localStorage.getItem('ventola:noveno-digito'))).toBe('0');
 });
 
 test('offline, 2026 shows the built-in holidays and 2027 the notice', async ({ page, context }) => {

@@ -156,6 +156,139 @@ test.describe('date field', () => {
 	});
 });
 
+test.describe('date field clicked where a person clicks', () => {
+	// The digits fill the left third of the box; people click its middle or right.
+	const sitios = [
+		{ sitio: 'centre', x: (ancho: number) => ancho / 2 },
+		{ sitio: 'right side', x: (ancho: number) => ancho - 60 }
+	];
+	const antes = [
+		{ caso: 'an empty field', escrito: '', muestra: 'dd/mm/aaaa' },
+		{ caso: 'a full field', escrito: '15/02/2024', muestra: '15/02/2024' }
+	];
+	for (const { sitio, x } of sitios) {
+		for (const { caso, escrito, muestra } of antes) {
+			test(`a click on the ${sitio} of ${caso}, then "30062025", is 30/06/2025`, async ({
+				page
+			}) => {
+				await abrirLiquidacion(page);
+				await page.getByLabel('Sueldo mensual (USD)').fill('600');
+				await escribirFecha(page, 'Fecha de salida', '31/12/2025');
+				const ingreso = campoFecha(page, 'Fecha de ingreso');
+				if (escrito) await escribirFecha(page, 'Fecha de ingreso', escrito);
+				await expect(ingreso).toHaveText(muestra);
+				const caja = (await ingreso.boundingBox())!;
+				expect(caja.width).toBeGreaterThan(250);
+				await page.getByLabel('Sueldo mensual (USD)').focus();
+				await ingreso.click({ position: { x: x(caja.width), y: caja.height / 2 } });
+				await page.keyboard.type('30062025');
+				await expect(ingreso).toHaveText('30/06/2025');
+				await page.getByRole('button', { name: 'Guardar' }).click();
+				expect((await guardadas(page))[0].fechaIngreso).toBe('2025-06-30');
+			});
+		}
+	}
+
+	test('with the day typed, a click on the box goes on at the month', async ({ page }) => {
+		await abrirLiquidacion(page);
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await escribirFecha(page, 'Fecha de ingreso', '15');
+		await page.getByLabel('Sueldo mensual (USD)').focus();
+		const caja = (await ingreso.boundingBox())!;
+		await ingreso.click({ position: { x: caja.width / 2, y: caja.height / 2 } });
+		await page.keyboard.type('062025');
+		await expect(ingreso).toHaveText('15/06/2025');
+	});
+
+	test('Ctrl+A selects the whole date: digits replace it, Backspace empties it', async ({
+		page
+	}) => {
+		await abrirLiquidacion(page);
+		await page.getByLabel('Sueldo mensual (USD)').fill('600');
+		await escribirFecha(page, 'Fecha de salida', '31/12/2025');
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await escribirFecha(page, 'Fecha de ingreso', '15/02/2024');
+		await ingreso.locator('[data-segment="year"]').click();
+		await page.keyboard.press('Control+a');
+		await page.keyboard.type('30062025');
+		await expect(ingreso).toHaveText('30/06/2025');
+		await page.getByRole('button', { name: 'Guardar' }).click();
+		expect((await guardadas(page))[0].fechaIngreso).toBe('2025-06-30');
+
+		await ingreso.locator('[data-segment="month"]').click();
+		await page.keyboard.press('Control+a');
+		await page.keyboard.press('Backspace');
+		await expect(ingreso).toHaveText('dd/mm/aaaa');
+	});
+
+	const pegadas = [
+		{ pegado: '30/06/2025', muestra: '30/06/2025' },
+		{ pegado: '30-06-2025', muestra: '30/06/2025' },
+		{ pegado: ' 2025-06-30 ', muestra: '30/06/2025' },
+		{ pegado: '3/6/2025', muestra: '03/06/2025' }
+	];
+	for (const { pegado, muestra } of pegadas) {
+		test(`pasting "${pegado}" fills the date`, async ({ page, context }) => {
+			await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+			await abrirLiquidacion(page);
+			const ingreso = campoFecha(page, 'Fecha de ingreso');
+			await escribirFecha(page, 'Fecha de ingreso', '15/02/2024');
+			await page.evaluate((t) => navigator.clipboard.writeText(t), pegado);
+			const caja = (await ingreso.boundingBox())!;
+			await ingreso.click({ position: { x: caja.width / 2, y: caja.height / 2 } });
+			await page.keyboard.press('Control+v');
+			await expect(ingreso).toHaveText(muestra);
+			await expect(ingreso).not.toHaveAttribute('aria-invalid');
+		});
+	}
+
+	test('a pasted day the month lacks is flagged like a typed one', async ({ page, context }) => {
+		await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+		await abrirLiquidacion(page);
+		const ingreso = campoFecha(page, 'Fecha de ingreso');
+		await page.evaluate(() => navigator.clipboard.writeText('31/02/2026'));
+		await ingreso.locator('[data-segment="day"]').click();
+		await page.keyboard.press('Control+v');
+		await expect(ingreso).toHaveText('31/02/2026');
+		await expect(
+			page.getByText('Ese día no existe en ese mes: febrero de 2026 tiene 28 días', { exact: true })
+		).toBeVisible();
+		await expect(ingreso).toHaveAttribute('aria-invalid', 'true');
+	});
+});
+
+test.describe('a date that does not exist, over today', () => {
+	const pantallas = [
+		{ ruta: '/recibo', etiqueta: 'Fecha' },
+		{ ruta: '/pagare', etiqueta: 'Fecha de emisión' }
+	];
+	const casos = [
+		{ tecleado: '00/00/0000', aviso: 'Esa fecha no existe: revisa el día, el mes y el año' },
+		{ tecleado: '00/06/2026', aviso: 'Esa fecha no existe: revisa el día' },
+		{ tecleado: '31/02/2026', aviso: 'Ese día no existe en ese mes: febrero de 2026 tiene 28 días' }
+	];
+	for (const { ruta, etiqueta } of pantallas) {
+		for (const { tecleado, aviso } of casos) {
+			test(`"${tecleado}" in ${ruta} stays as typed and flagged, never today`, async ({ page }) => {
+				await page.addInitScript(() => localStorage.setItem('ventola:tour-visto', '1'));
+				await abrir(page, ruta);
+				const fecha = campoFecha(page, etiqueta);
+				await expect(fecha).not.toHaveText('dd/mm/aaaa');
+				await escribirFecha(page, etiqueta, tecleado);
+				await expect(fecha).toHaveText(tecleado);
+				await expect(fecha).toHaveAttribute('aria-invalid', 'true');
+				await expect(page.getByText(aviso, { exact: true })).toBeVisible();
+
+				// Typed again as a real date, the notice goes.
+				await escribirFecha(page, etiqueta, '15/06/2026');
+				await expect(fecha).toHaveText('15/06/2026');
+				await expect(fecha).not.toHaveAttribute('aria-invalid');
+				await expect(page.getByText(aviso, { exact: true })).toHaveCount(0);
+			});
+		}
+	}
+});
+
 test.describe('date typed over a complete one', () => {
 	// What was there, what is typed over it (from the day on), and either the
 	// date it gives or the notice under the field.

@@ -1,8 +1,9 @@
 import { expect, test, type Page } from '@playwright/test';
+import { writeFile } from 'node:fs/promises';
 import { abrir, abrirPaletaConAtajo, dialogoPaleta as dialogo } from './app';
 
 const campo = (page: Page) => dialogo(page).getByPlaceholder('Buscar herramienta...');
-const opciones = (page: Page) => dialogo(page).getByRole('listitem');
+const opciones = (page: Page) => dialogo(page).getByRole('option');
 
 const abrirConAtajo = abrirPaletaConAtajo;
 
@@ -69,6 +70,9 @@ test.describe('matching', () => {
 		{ consulta: 'cedula', herramientas: ['Validador cédula y RUC'] },
 		{ consulta: 'cédula', herramientas: ['Validador cédula y RUC'] },
 		{ consulta: '  NÓMINA ', herramientas: ['Nómina'] },
+		// Accents and capitals do not matter on either side.
+		{ consulta: 'nomina', herramientas: ['Nómina'] },
+		{ consulta: 'LIQUIDACION', herramientas: ['Liquidación', 'Acta de finiquito'] },
 		{ consulta: 'xyz', herramientas: [] }
 	];
 
@@ -90,7 +94,7 @@ test.describe('choosing and closing', () => {
 		await abrir(page, '/');
 		await abrirConAtajo(page);
 		await campo(page).fill('arriendo');
-		await dialogo(page).getByRole('button', { name: 'Contratos' }).click();
+		await dialogo(page).getByRole('option', { name: 'Contratos' }).click();
 		await expect(page).toHaveURL(/\/contrato\/?$/);
 		await expect(dialogo(page)).toBeHidden();
 		await expect(page.getByRole('heading', { level: 1, name: 'Contratos' })).toBeVisible();
@@ -104,6 +108,66 @@ test.describe('choosing and closing', () => {
 		await campo(page).press('Enter');
 		await expect(page).toHaveURL(/\/calculadoras\/?$/);
 		await expect(dialogo(page)).toBeHidden();
+	});
+
+	test('Up and Down move a selection that assistive technology and the eye can follow', async ({
+		page
+	}) => {
+		await page.setViewportSize({ width: 1280, height: 700 });
+		await abrir(page, '/');
+		await abrirConAtajo(page);
+		const elegida = dialogo(page).getByRole('option', { selected: true });
+		const anunciada = async () => {
+			const id = await campo(page).getAttribute('aria-activedescendant');
+			return (await dialogo(page).locator(`[id="${id}"]`).textContent())?.trim();
+		};
+		await expect(elegida).toHaveText('Proforma');
+		expect(await anunciada()).toBe('Proforma');
+		// Down through the list, past the height of its box: the choice stays in view.
+		for (let i = 0; i < 14; i++) await campo(page).press('ArrowDown');
+		await expect(elegida).toHaveText('Caja: ingresos y gastos');
+		expect(await anunciada()).toBe('Caja: ingresos y gastos');
+		await expect(elegida).toBeInViewport({ ratio: 1 });
+		await expect(opciones(page).first()).not.toBeInViewport();
+		await campo(page).press('ArrowUp');
+		await expect(elegida).toHaveText('Validador cédula y RUC');
+		// Up from the first wraps to the last.
+		await campo(page).fill('iva');
+		await campo(page).press('ArrowUp');
+		await expect(elegida).toHaveText('Calculadoras');
+		await campo(page).press('ArrowDown');
+		await expect(elegida).toHaveText('Proforma');
+		await campo(page).press('Enter');
+		await expect(page).toHaveURL(/\/proforma\/?$/);
+	});
+
+	test('a modal dialog keeps the palette shut, so a restore is never dropped', async ({
+		page
+	}, info) => {
+		await abrir(page, '/historial');
+		const ruta = info.outputPath('respaldo.json');
+		await writeFile(
+			ruta,
+			JSON.stringify({
+				app: 'ventola',
+				data: { 'ventola:recibos': [{ id: 'r1', recibiDe: 'Ana' }] }
+			})
+		);
+		const selector = page.waitForEvent('filechooser');
+		await page.getByRole('button', { name: 'Restaurar respaldo' }).click();
+		await (await selector).setFiles(ruta);
+		const restaurar = page.getByRole('dialog', { name: '¿Restaurar este respaldo?' });
+		await expect(restaurar).toBeVisible();
+		await page.keyboard.press('Control+k');
+		await expect(dialogo(page)).toHaveCount(0);
+		// Under an open palette this click would land on its overlay.
+		await restaurar.getByRole('button', { name: 'Restaurar' }).click();
+		await expect(page).toHaveURL(/\/historial\/?$/);
+		await expect(
+			page.locator('[data-sonner-toast]').filter({ hasText: 'Datos restaurados' })
+		).toBeVisible();
+		// With the dialog gone the shortcut works again.
+		await abrirConAtajo(page);
 	});
 
 	const cierres = [

@@ -31,10 +31,12 @@ const hostiles: unknown[] = [
 ];
 
 describe('lenient reading at the boundary', () => {
-	it('reads numerals in texts; a decimal comma is for the field to read, not the core', () => {
+	it('reads numerals in texts as the fields read them', () => {
 		expect(decimoTerceroProporcional(' 600.00 ', '7')).toBe(350);
 		expect(decimoTerceroProporcional('6e2', 7)).toBe(350);
-		expect(decimoTerceroProporcional('600,00', 7)).toBe(0);
+		expect(decimoTerceroProporcional('600,00', 7)).toBe(350);
+		expect(decimoTerceroProporcional('1.200', 7)).toBe(700);
+		expect(decimoTerceroProporcional('seiscientos', 7)).toBe(0);
 		expect(decimoCuartoProporcional(482, '7')).toBe(281.17);
 		expect(calcularIva('100', '15', false)).toEqual({ base: 100, iva: 15, total: 115 });
 		expect(cuotaPrestamo('1000', '16', '12')).toEqual({

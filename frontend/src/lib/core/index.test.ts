@@ -116,7 +116,9 @@ describe('money, wording and rates through wasm', () => {
 		expect(fechaLarga('2026-07')).toBe('2026-07');
 		expect(fechaHoy(Date.UTC(2026, 5, 27, 0, 0))).toBe('2026-06-27');
 		expect(fechaHoy(Date.UTC(2026, 5, 26, 23, 59))).toBe('2026-06-26');
-		expect([' 7 ', '1,5', '1e3', 'abc', ''].map(leerNumero)).toEqual([7, 0, 1000, 0, 0]);
+		expect([' 7 ', '1,5', '2.500', '1e3', 'abc', ''].map(leerNumero)).toEqual([
+			7, 1.5, 2500, 1000, 0, 0
+		]);
 		expect([1.005, 0.125, -0.125, (482 * 9.45) / 100].map(redondearCentavos)).toEqual([
 			1, 0.13, -0.12, 45.55
 		]);

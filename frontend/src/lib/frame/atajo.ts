@@ -27,3 +27,12 @@ export function esAtajoPaleta(evento: KeyboardEvent, apple: boolean): boolean {
 export function esApple(): boolean {
 	return /Mac|iPhone|iPad|iPod/.test(navigator.platform || navigator.userAgent);
 }
+
+/**
+ * Whether a modal dialog (a confirmation, the restore of a backup) is open:
+ * the palette would open under it and a tool chosen there would leave the
+ * page, dropping what the dialog was asking.
+ */
+export function hayDialogoModal(raiz: ParentNode = document): boolean {
+	return raiz.querySelector('[aria-modal="true"]') !== null;
+}

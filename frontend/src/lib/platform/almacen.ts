@@ -19,6 +19,8 @@ import { AlmacenDuradero, conCopiaDuradera } from './duradero';
 /** Keys of the Local store outside the record lists. */
 export const claves = {
 	emisor: 'ventola:emisor',
+	/** The calendar's last chosen ninth digit of the RUC: a preference, not in the backup. */
+	novenoDigito: 'ventola:noveno-digito',
 	recientes: 'ventola:recientes',
 	rescate: 'ventola:rescate',
 	tema: 'ventola:tema',

@@ -13,3 +13,14 @@ export function dineroPantalla(valor: number): string {
 	formato ??= new Intl.NumberFormat('es-EC', { style: 'currency', currency: 'USD' });
 	return formato.format(Number.isFinite(valor) ? valor : 0);
 }
+
+let formatoNumero: Intl.NumberFormat | undefined;
+
+/** A number as es-EC writes it, with at least two decimals: 1150 → "1.150,00". */
+export function numeroPantalla(valor: number): string {
+	formatoNumero ??= new Intl.NumberFormat('es-EC', {
+		minimumFractionDigits: 2,
+		maximumFractionDigits: 10
+	});
+	return formatoNumero.format(Number.isFinite(valor) ? valor : 0);
+}

@@ -89,10 +89,23 @@ export class PantallaCaja {
 			this.recargar();
 			this.concepto = '';
 			this.monto = '';
+			this.#avisarOtroMes(registro.fecha);
 			return true;
 		} finally {
 			this.#agregando = false;
 		}
+	}
+
+	/** A movement saved outside the month shown would vanish from view: say where it went. */
+	#avisarOtroMes(fecha: string): void {
+		const mes = fecha.slice(0, 7);
+		if (fecha.startsWith(this.mes)) return;
+		avisar({
+			titulo: `Guardado en ${etiquetaMes(mes)}`,
+			descripcion: 'No aparece en la lista porque es de otro mes.',
+			color: 'info',
+			acciones: [{ etiqueta: 'Ver ese mes', accion: () => (this.mes = mes) }]
+		});
 	}
 
 	/** Removes a movement at once; the notice offers it back. */

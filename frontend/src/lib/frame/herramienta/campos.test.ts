@@ -1,6 +1,10 @@
-import { describe, expect, it } from 'vitest';
-import { fechaDeTexto, textoDeFecha } from './fecha';
-import { leerNumero, textoNumero } from './numero';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { iniciarCore, leerNumero as leerNumeroCore } from '$lib/core';
+import { numeroPantalla } from '$lib/platform/moneda';
+import { fechaDeTexto, fechaPegada, textoDeFecha } from './fecha';
+import { lecturaNumero, leerNumero, textoNumero } from './numero';
+
+beforeAll(() => iniciarCore());
 
 describe('leerNumero', () => {
 	it.each([
@@ -14,11 +18,45 @@ describe('leerNumero', () => {
 		['1.234,56', 1234.56],
 		['1,234.56', 1234.56],
 		['1.234.567', 1234567],
-		['1.234', 1.234],
+		// A point before exactly three digits groups thousands, as amounts are written here.
+		['1.234', 1234],
+		['1.150', 1150],
+		['2.500', 2500],
+		['1.500', 1500],
+		['1.150,00', 1150],
+		// A comma is the decimal mark unless a point follows it.
+		['1,150', 1.15],
+		['1,150.00', 1150],
+		// Any other point is the decimal mark.
+		['600.5', 600.5],
+		['1.2345', 1.2345],
+		['0.150', 0.15],
+		['1 150', 1150],
+		// One rule with the documents, which read an exponent as JavaScript does.
+		['1e3', 1000],
 		['', ''],
 		['   ', '']
 	] as const)('%j reads as %j', (texto, esperado) => {
 		expect(leerNumero(texto)).toBe(esperado);
+		// The documents read a typed text (a hand-off) by the same rule.
+		expect(leerNumeroCore(texto)).toBe(esperado === '' ? 0 : esperado);
+	});
+
+	it.each([
+		['1.150', true],
+		['1,150.00', true],
+		['1.234.567,5', true],
+		['600.50', false],
+		['1,150', false],
+		['1150', false],
+		['1 150', false]
+	])('%j tells whether a mark grouped thousands: %j', (texto, agrupado) => {
+		expect(lecturaNumero(texto).agrupado).toBe(agrupado);
+	});
+
+	it('writes the value read as amounts are written here', () => {
+		expect(numeroPantalla(1150)).toBe('1.150,00');
+		expect(numeroPantalla(1234567.5)).toBe('1.234.567,50');
 	});
 
 	it.each([
@@ -29,7 +67,8 @@ describe('leerNumero', () => {
 		'1,234,5',
 		'.',
 		'-',
-		'1e3',
+		'1e',
+		'1,5e3',
 		'12,3.4',
 		'NaN',
 		'$600'
@@ -63,4 +102,23 @@ describe('fechas', () => {
 		expect(fechaDeTexto(texto)).toBeUndefined();
 		expect(textoDeFecha(fechaDeTexto(texto))).toBe('');
 	});
+
+	it.each([
+		['30/06/2025', { anio: 2025, mes: 6, dia: 30 }],
+		['30-06-2025', { anio: 2025, mes: 6, dia: 30 }],
+		['30.06.2025', { anio: 2025, mes: 6, dia: 30 }],
+		['2025-06-30', { anio: 2025, mes: 6, dia: 30 }],
+		[' 3/6/2025\n', { anio: 2025, mes: 6, dia: 3 }],
+		// The field itself flags a day its month lacks.
+		['31/02/2026', { anio: 2026, mes: 2, dia: 31 }]
+	])('pasted %j is %j', (texto, esperado) => {
+		expect(fechaPegada(texto)).toEqual(esperado);
+	});
+
+	it.each(['', '00/00/0000', '32/01/2025', '15/13/2025', '30/06/25', '2025/06/30', 'ayer'])(
+		'pasted %j is no date',
+		(texto) => {
+			expect(fechaPegada(texto)).toBeUndefined();
+		}
+	);
 });

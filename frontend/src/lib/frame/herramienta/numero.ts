@@ -1,34 +1,22 @@
+import { leerTecleado } from '$lib/core';
+
 /**
- * Reading what a person types into a number field. The comma and the point
- * are both taken as the decimal mark, whatever the system language, because
- * people here write "600,50" and "600.50" alike.
+ * Reading what a person types into a number field, by the core's one rule,
+ * so a field and the documents read a text alike. Amounts are written here
+ * as "1.150,75"; "1,150.75" reads the same, and "600.50" is still 600,50.
  *
  *   leerNumero('600,50')   → 600.5
+ *   leerNumero('2.500')    → 2500    (a point before three digits groups)
  *   leerNumero('')         → ''      (an erased field)
  *   leerNumero('seiscientos') → null (unreadable)
  */
 export function leerNumero(texto: string): number | '' | null {
-	const limpio = texto.replace(/[\s\u00a0]/g, '');
-	if (limpio === '') return '';
-	const partes = partesNumero(limpio);
-	if (!partes) return null;
-	const [signo, enteros, decimales] = partes;
-	if (enteros === '' && decimales === '') return null;
-	return Number(`${signo}${enteros || '0'}.${decimales || '0'}`);
+	return lecturaNumero(texto).valor;
 }
 
-/**
- * Sign, whole digits and decimals. With both marks ("1.234,56", "1,234.56")
- * the last one is the decimal mark and the other only groups thousands.
- */
-function partesNumero(texto: string): [string, string, string] | null {
-	const simple = /^([+-]?)(\d*)(?:[.,](\d*))?$/.exec(texto);
-	if (simple) return [simple[1], simple[2], simple[3] ?? ''];
-	const agrupado = /^([+-]?)(\d{1,3}(?:([.,])\d{3})+)(?:([.,])(\d*))?$/.exec(texto);
-	if (!agrupado) return null;
-	const [, signo, grupos, marcaGrupo, marcaDecimal, decimales = ''] = agrupado;
-	if (marcaDecimal === marcaGrupo) return null;
-	return [signo, grupos.split(marcaGrupo).join(''), decimales];
+/** The value and whether a point or comma was read as grouping thousands. */
+export function lecturaNumero(texto: string): { valor: number | '' | null; agrupado: boolean } {
+	return leerTecleado(texto);
 }
 
 /** The text a field shows for a value put there by the program. */
