@@ -590,7 +590,10 @@ test.describe('history: backup', () => {
 		await abrir(page, '/historial');
 		const ruta = info.outputPath('repetidos.json');
 		const enArchivo = [recibo('a', 'Ana', 1), recibo('a', 'Beto', 2), recibo('a', 'Carla', 3)];
-		await writeFile(ruta, JSON.stringify({ app: 'ventola', data: { 'ventola:recibos': enArchivo } }));
+		await writeFile(
+			ruta,
+			JSON.stringify({ app: 'ventola', data: { 'ventola:recibos': enArchivo } })
+		);
 		await elegirArchivo(page, ruta);
 		await expect(
 			dialogo(page).getByText(
@@ -607,7 +610,10 @@ test.describe('history: backup', () => {
 		// Each keeps its members in order, only the id changed.
 		expect(guardados.map((r) => ({ ...r, id: 'a' }))).toEqual(enArchivo);
 
-		await entradas(page, 'Recibos').filter({ hasText: 'Beto' }).getByRole('button', { name: 'Eliminar' }).click();
+		await entradas(page, 'Recibos')
+			.filter({ hasText: 'Beto' })
+			.getByRole('button', { name: 'Eliminar' })
+			.click();
 		expect(await nombresEn(page, 'Recibos')).toEqual(['Ana', 'Carla']);
 	});
 

@@ -391,7 +391,13 @@ describe('"Deshacer" and the restore summary', () => {
 			}
 		]);
 		expect(resumenRespaldo('{"ventola:emisor":{"nombre":"Luna"}}', almacen)).toEqual([
-			{ clave: 'ventola:emisor', titulo: 'Datos de tu negocio', ahora: 1, enArchivo: 1, idsNuevos: 0 }
+			{
+				clave: 'ventola:emisor',
+				titulo: 'Datos de tu negocio',
+				ahora: 1,
+				enArchivo: 1,
+				idsNuevos: 0
+			}
 		]);
 		expect(resumenRespaldo('[]', almacen)).toEqual([]);
 		for (const invalido of ['', '42', '{"data":', '{"ventola:cv":{}}'])

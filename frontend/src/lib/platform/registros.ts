@@ -225,7 +225,10 @@ export function exportarAlmacen(): string | null {
  * could not be read are kept aside, as a save does. Records that repeat an id
  * in their list take `idsNuevos` in turn (see resumenRespaldo).
  */
-export function importarAlmacen(texto: string, idsNuevos: readonly string[] = []): ResultadoEscritura {
+export function importarAlmacen(
+	texto: string,
+	idsNuevos: readonly string[] = []
+): ResultadoEscritura {
 	if (texto.length > limitesEntrada().respaldo) return 'demasiado-grande';
 	const escrituras = importarRespaldo(texto, textosDelAlmacen(), idsNuevos);
 	if (escrituras === null) return 'invalido';
