@@ -35,6 +35,7 @@ import {
 	type ResultadoEscritura
 } from '$lib/platform/registros';
 import { confirmarTope } from './topeLista.svelte';
+import { avisoCamposConError, camposConError } from './camposConError.svelte';
 
 export type Formulario = Record<string, unknown>;
 
@@ -119,6 +120,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 
 	// The actions are bound, so a screen can hand them to a button as they are.
 	guardar = async (): Promise<void> => {
+		if (camposConError.hay) return avisar(avisoCamposConError);
 		this.#def.alActuar?.($state.snapshot(this.form) as F);
 		const resultado = await this.#guardarRegistro();
 		if (resultado !== null && avisarGuardado(resultado, this.#def.tituloGuardado)) {
@@ -131,6 +133,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	 * does not wait for.
 	 */
 	entregar = (modo: ModoEntrega): void => {
+		if (camposConError.hay) return avisar(avisoCamposConError);
 		if (!this.listo) return;
 		this.guardarEnSilencio();
 		void entregar(this.#generar(modo), this.#def.nombreArchivo, modo);
