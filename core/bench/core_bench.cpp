@@ -9,6 +9,8 @@
 #include "ventola/calc/calendario.hpp"
 #include "ventola/calc/precio.hpp"
 #include "ventola/calc/validador.hpp"
+#include "ventola/carta.hpp"
+#include "ventola/recibo.hpp"
 #include "ventola/redaccion.hpp"
 
 namespace {
@@ -23,6 +25,38 @@ void paginaKit(benchmark::State& estado) {
   estado.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(paginaKit);
+
+// A field as long as a user may paste: words of ordinary length, or one
+// unbroken run that the wrapping must cut by width.
+std::string textoLargo(std::size_t caracteres, bool conEspacios) {
+  std::string texto;
+  texto.reserve(caracteres);
+  while (texto.size() < caracteres) texto += conEspacios ? "palabra " : "W";
+  return texto;
+}
+
+void reciboConceptoLargo(benchmark::State& estado) {
+  ventola::Recibo r;
+  r.emisor = "Luz";
+  r.recibiDe = "Ana";
+  r.monto = 20;
+  r.concepto = textoLargo(static_cast<std::size_t>(estado.range(0)), estado.range(1) != 0);
+  for (auto _ : estado) benchmark::DoNotOptimize(ventola::pdfRecibo(r));
+}
+BENCHMARK(reciboConceptoLargo)
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+void cartaMotivoLargo(benchmark::State& estado) {
+  ventola::Carta c;
+  c.trabajador = "Ana";
+  c.empresa = "ACME";
+  c.motivo = textoLargo(static_cast<std::size_t>(estado.range(0)), estado.range(1) != 0);
+  for (auto _ : estado) benchmark::DoNotOptimize(ventola::pdfCarta(c));
+}
+BENCHMARK(cartaMotivoLargo)
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 void montoEnLetras(benchmark::State& estado) {
   double monto = 0;
