@@ -8,7 +8,7 @@ const aviso = 'Algunos símbolos no se imprimen';
 // A face, a thumbs up with a skin tone, a family joined by U+200D, a flag.
 const emoji = '😀 👍🏽 👨‍👩‍👧 🇪🇨';
 
-const casos = [
+const casos: { ruta: string; archivo: string; datos: Record<string, string>; campo: string }[] = [
 	{
 		ruta: '/recibo',
 		archivo: 'recibo-ventola.pdf',
