@@ -3,12 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <string>
+
 #include "pagina_muestra.hpp"
 #include "ventola/almacen.hpp"
 #include "ventola/calc/calculadoras.hpp"
 #include "ventola/calc/calendario.hpp"
 #include "ventola/calc/precio.hpp"
 #include "ventola/calc/validador.hpp"
+#include "ventola/carta.hpp"
+#include "ventola/recibo.hpp"
 #include "ventola/redaccion.hpp"
 
 namespace {
@@ -23,6 +28,40 @@ void paginaKit(benchmark::State& estado) {
   estado.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(paginaKit);
+
+// A field as long as a user may paste: words of ordinary length (0), one
+// unbroken run that the wrapping must cut by width (1), or one short line
+// after another, the most pages a text of that size can fill (2).
+std::string textoLargo(std::size_t caracteres, std::int64_t forma) {
+  static constexpr const char* kPiezas[] = {"palabra ", "W", "a\n"};
+  std::string texto;
+  texto.reserve(caracteres + 8);
+  while (texto.size() < caracteres) texto += kPiezas[forma];
+  return texto;
+}
+
+void reciboConceptoLargo(benchmark::State& estado) {
+  ventola::Recibo r;
+  r.emisor = "Luz";
+  r.recibiDe = "Ana";
+  r.monto = 20;
+  r.concepto = textoLargo(static_cast<std::size_t>(estado.range(0)), estado.range(1));
+  for (auto _ : estado) benchmark::DoNotOptimize(ventola::pdfRecibo(r));
+}
+BENCHMARK(reciboConceptoLargo)
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+void cartaMotivoLargo(benchmark::State& estado) {
+  ventola::Carta c;
+  c.trabajador = "Ana";
+  c.empresa = "ACME";
+  c.motivo = textoLargo(static_cast<std::size_t>(estado.range(0)), estado.range(1));
+  for (auto _ : estado) benchmark::DoNotOptimize(ventola::pdfCarta(c));
+}
+BENCHMARK(cartaMotivoLargo)
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 void montoEnLetras(benchmark::State& estado) {
   double monto = 0;

@@ -230,7 +230,7 @@ const respaldo = modulo.exportarRespaldo(almacen);
 const tamano = Object.values(almacen).reduce((n, t) => n + t.length, 0);
 comprobar([
   [respaldo, JSON.stringify(plano, null, 2)],
-  [modulo.importarRespaldo(respaldo, almacen)?.length, 14],
+  [modulo.importarRespaldo(respaldo, almacen, [])?.length, 14],
   [
     modulo.seccionesHistorial(almacen, undefined).map((s) => s.entradas.length),
     Array(12).fill(100),
@@ -255,7 +255,7 @@ informe("baseline: JSON.stringify of the parsed store");
 
 medirJuntos(
   [
-    ["importarRespaldo", () => modulo.importarRespaldo(respaldo, almacen)],
+    ["importarRespaldo", () => modulo.importarRespaldo(respaldo, almacen, [])],
     ["baseline: JSON.parse of the backup", () => JSON.parse(respaldo)],
   ],
   { ...opciones, meta: 50_000 },

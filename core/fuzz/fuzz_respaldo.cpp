@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ventola/almacen.hpp"
 #include "ventola/historial.hpp"
@@ -29,13 +31,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
   // The input also as the store the file would replace.
   const ventola::Almacen previo = {{"ventola:cv", std::string(texto)},
                                    {"ventola:emisor", std::string(texto)}};
-  const bool aceptado = ventola::importarRespaldo(texto, previo).has_value();
-  if (ventola::resumenRespaldo(texto, previo).has_value() != aceptado) std::abort();
+  // As many fresh ids as the summary names, as the interface makes them.
+  const auto resumen = ventola::resumenRespaldo(texto, previo);
+  std::vector<std::string> ids;
+  for (const auto& c : resumen.value_or(std::vector<ventola::CambioRespaldo>{})) {
+    for (std::size_t i = 0; i < c.idsNuevos; ++i)
+      ids.push_back("\x01nuevo " + std::to_string(ids.size()));
+  }
+  const bool aceptado = ventola::importarRespaldo(texto, previo, ids).has_value();
+  if (resumen.has_value() != aceptado) std::abort();
 
-  const auto escrituras = ventola::importarRespaldo(texto);
+  const auto escrituras = ventola::importarRespaldo(texto, {}, ids);
   if (!escrituras) return 0;
   ventola::Almacen almacen;
-  for (const auto& e : *escrituras) almacen[e.clave] = e.texto;
+  for (const auto& e : *escrituras) {
+    // No list comes in with two records under one id (unless the file itself
+    // holds one of the stand-in ids).
+    const bool propios = texto.find("u0001") != std::string_view::npos ||
+                         texto.find('\x01') != std::string_view::npos;
+    if (!propios && ventola::topeLista(e.clave) &&
+        ventola::idsRepetidos(*ventola::leerJson(e.texto)) != 0)
+      std::abort();
+    almacen[e.clave] = e.texto;
+  }
   for (const auto& s : ventola::seccionesHistorial(almacen)) {
     if (s.entradas.size() != ventola::cargarLista(almacen[std::string(s.clave)]).size())
       std::abort();

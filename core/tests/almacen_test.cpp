@@ -302,6 +302,50 @@ TEST(almacen_test, import_follows_the_rules) {
   }
 }
 
+// Two records under one id would be one to "Eliminar" (both go) and to a save
+// (the second replaces the first): the later ones get the caller's fresh ids.
+TEST(almacen_test, import_gives_records_that_repeat_an_id_fresh_ones) {
+  using Escrituras = std::vector<Escritura>;
+  const std::vector<std::string> ids = {"n1", "n2", "n3"};
+  const struct {
+    std::string caso, texto;
+    std::size_t idsNuevos;  // idsRepetidos of the file's lists, added
+    std::span<const std::string> dados;
+    std::optional<Escrituras> esperado;
+  } casos[] = {
+      {"the first keeps its id, the others take the next fresh one, members in order",
+       R"({"ventola:recibos":[{"id":"a","monto":1},{"id":"a","monto":2},{"id":"b"},{"monto":3,"id":"a"}]})",
+       2, ids,
+       Escrituras{
+           {"ventola:recibos",
+            R"([{"id":"a","monto":1},{"id":"n1","monto":2},{"id":"b"},{"monto":3,"id":"n2"}])"}}},
+      {"lists take them in backup order; the same id in two lists is no repeat",
+       R"({"data":{"ventola:recibos":[{"id":"x"},{"id":"x"}],"ventola:proformas":[{"id":"x"},{"id":"x"}]}})",
+       2, ids,
+       Escrituras{{"ventola:proformas", R"([{"id":"x"},{"id":"n1"}])"},
+                  {"ventola:recibos", R"([{"id":"x"},{"id":"n2"}])"}}},
+      {"records without an id are left alone; \"7\" and 7 differ",
+       R"({"ventola:cv":[{"id":""},{"id":""},{"id":null},{"id":null},{},{},{"id":"7"},{"id":7}]})",
+       0,
+       {},
+       Escrituras{{"ventola:cv",
+                   R"([{"id":""},{"id":""},{"id":null},{"id":null},{},{},{"id":"7"},{"id":7}])"}}},
+      {"too few fresh ids: nothing is written",
+       R"({"ventola:cv":[{"id":"a"}],"ventola:recibos":[{"id":"a"},{"id":"a"},{"id":"a"}]})", 2,
+       std::span(ids).first(1), std::nullopt},
+      {"none at all", R"({"ventola:recibos":[{"id":"a"},{"id":"a"}]})", 1, {}, std::nullopt},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Json archivo = leerJson(c.texto).value();
+    std::size_t repetidos = 0;
+    for (const auto& [clave, valor] : datosRespaldo(archivo).items())
+      repetidos += idsRepetidos(valor);
+    EXPECT_EQ(repetidos, c.idsNuevos);
+    EXPECT_EQ(importarRespaldo(c.texto, {}, c.dados), c.esperado);
+  }
+}
+
 TEST(almacen_test, export_then_import_reproduces_every_stored_text) {
   const Almacen origen{
       {"ventola:emisor",

@@ -171,6 +171,8 @@ TEST(cobro_test, title_greeting_and_readiness) {
        "NOTIFICACIÓN DE COBRO", "Estimado(a) Ana:", "Loja, 30 de junio de 2026", "Luz", true},
       {R"({"acreedor":"Luz","deudor":"Ana","monto":0})", "RECORDATORIO DE PAGO",
        "Estimado(a) Ana:", "—, ", "Luz", false},
+      {R"({"acreedor":"Luz","deudor":"Ana","monto":0.000000001})", "RECORDATORIO DE PAGO",
+       "Estimado(a) Ana:", "—, ", "Luz", false},
       {R"({"acreedor":"Luz","deudor":"Ana","monto":-3})", "RECORDATORIO DE PAGO",
        "Estimado(a) Ana:", "—, ", "Luz", false},
       {R"({"acreedor":"Luz","deudor":"Ana","monto":"1e999"})", "RECORDATORIO DE PAGO",

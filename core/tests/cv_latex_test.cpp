@@ -15,7 +15,7 @@ namespace {
 Json leer(std::string_view texto) { return leerJson(texto).value(); }
 
 constexpr std::string_view kPreambulo =
-    "\\documentclass[letterpaper,11pt]{article}\n"
+    "\\documentclass[a4paper,11pt]{article}\n"
     "\\usepackage[utf8]{inputenc}\n"
     "\\usepackage[T1]{fontenc}\n"
     "\\usepackage[margin=0.6in]{geometry}\n"
@@ -158,13 +158,14 @@ TEST(cv_latex_test, values_are_text_never_markup) {
       {"*destacado", "{}*destacado"},  // not \\*
       {"Ñandú, café, ¿sí? ¡no! — «ok» 5°", "Ñandú, café, ¿sí? ¡no! — «ok» 5°"},
       {"€ … “comillas” • –", "€ … “comillas” • –"},
-      // Characters pdfLaTeX cannot set take their nearest WinAnsi form, as in the PDF.
+      // Characters pdfLaTeX cannot set take their nearest WinAnsi form, as in the PDF,
+      // and those with none are left out, as there.
       {"Łódź ệ", "Lódz e"},
-      {"日本😀", "???"},
+      {"日本😀", ""},
       {"a\tb\x01\x7f"
        "c",
        "a bc"},
-      {"\xff\xfe", "??"},  // bytes that are not UTF-8
+      {"\xff\xfe", ""},  // bytes that are not UTF-8
       {"uno\ndos\r\ntres", "uno dos tres"},
       {"", ""},
   };
@@ -332,6 +333,11 @@ TEST(cv_latex_test, compiles_with_pdflatex) {
     // pdftotext breaks lines where TeX did; compare words.
     for (char& ch : leido) ch = ch == '\n' ? ' ' : ch;
     for (const std::string& t : c.textos) EXPECT_NE(leido.find(t), std::string::npos) << t;
+    // Printed on A4, as the CV's PDF is.
+    ASSERT_EQ(ejecutar("pdfinfo '" + base + ".pdf' >'" + base + ".info'"), "");
+    EXPECT_NE(prueba::leerArchivo(base + ".info").find("595.276 x 841.89 pts (A4)"),
+              std::string::npos)
+        << prueba::leerArchivo(base + ".info");
 
     ASSERT_EQ(
         ejecutar("qpdf --qdf --object-streams=disable '" + base + ".pdf' '" + base + ".qdf.pdf'"),

@@ -73,7 +73,7 @@ TEST(cv_test, reader_takes_every_shape_of_each_member) {
       // Texts as String(valor) writes them.
       {R"({"telefono":99123456})", "telefono", R"("99123456")"},
       {R"({"nombre":null})", "nombre", R"("")"},
-      {R"({"nombre":{"a":1}})", "nombre", R"("[object Object]")"},
+      {R"({"nombre":{"a":1}})", "nombre", R"("")"},
       {R"({"perfil":"Línea uno\nLínea dos"})", "perfil", R"("Línea uno\nLínea dos")"},
       {R"({"plantilla":"moderna"})", "plantilla", R"("moderna")"},
       {R"({"plantilla":"Moderna"})", "plantilla", R"("clasica")"},

@@ -82,6 +82,11 @@ TEST(historial_test, lines_and_amount_of_every_kind) {
        "ventola:recibos",
        R"({"recibiDe":"","fecha":"2026-01-06","concepto":"","monto":0})",
        {"Sin nombre", "2026-01-06, sin concepto", 0.0, std::nullopt}},
+      // Edited by hand: an object where a text belongs has no text, never "[object Object]".
+      {"receipt with objects for texts",
+       "ventola:recibos",
+       R"({"recibiDe":{"nombre":"Luis"},"fecha":"2026-01-07","concepto":{"a":[1]},"monto":5})",
+       {"Sin nombre", "2026-01-07, sin concepto", 5.0, std::nullopt}},
       // 600 − 9.45% (56.70) = 543.30.
       {"payroll",
        "ventola:nominas",
@@ -549,10 +554,19 @@ TEST(historial_test, restore_summary_is_null_exactly_when_import_refuses) {
       {"a list that is not of records", R"({"ventola:cobros":[1,2]})", std::nullopt},
       {"a profile that is not an object", R"({"ventola:emisor":[]})", std::nullopt},
       {"a rescue of the wrong shape", R"({"ventola:rescate":[{"clave":1}]})", std::nullopt},
+      // Accepted: the interface hands the import as many fresh ids as the summary names.
+      {"repeated ids",
+       R"({"ventola:cobros":[{"id":"z"},{"id":"z"},{"id":"y"},{"id":"z"}],"ventola:pagares":[{"id":"z"}]})",
+       std::vector<CambioRespaldo>{{"ventola:cobros", "Cartas de cobro", 2, 4, 2},
+                                   {"ventola:pagares", "Pagarés", 0, 1, 0}}},
   };
   for (const Caso& c : casos) {
     const auto resumen = resumenRespaldo(c.texto, ahora);
-    EXPECT_EQ(resumen.has_value(), importarRespaldo(c.texto, ahora).has_value()) << c.nombre;
+    std::vector<std::string> ids;
+    for (const CambioRespaldo& cambio : resumen.value_or(std::vector<CambioRespaldo>{})) {
+      ids.resize(ids.size() + cambio.idsNuevos, "nuevo");
+    }
+    EXPECT_EQ(resumen.has_value(), importarRespaldo(c.texto, ahora, ids).has_value()) << c.nombre;
     EXPECT_EQ(resumen, c.esperado) << c.nombre;
   }
 }

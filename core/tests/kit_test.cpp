@@ -70,6 +70,25 @@ std::pair<double, double> extensionVertical(const std::string& pdf) {
   return {arriba, abajo};
 }
 
+TEST(kit_test, a_form_with_a_symbol_the_fonts_lack_is_told) {
+  const struct {
+    std::string formulario;
+    bool sinImprimir;
+  } casos[] = {
+      {R"({"recibiDe":"Ana Núñez","monto":20,"firma":"data:image/png;base64,iVBOR"})", false},
+      {R"({"concepto":"Abono \ud83d\ude00"})", true},
+      {R"({"items":[{"descripcion":"Pan"},{"descripcion":"Caf\u00e9 \u2615"}]})", true},
+      {R"({"extra":{"a":{"b":["\u4e2d"]}}})", true},
+      {R"({"perfil":"L\u00ednea\nsiguiente","anio":2026,"activo":true,"nada":null})", false},
+      {R"("\ud83d\ude00")", true},
+      {R"([])", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.formulario);
+    EXPECT_EQ(simbolosSinImprimir(leerJson(c.formulario).value()), c.sinImprimir);
+  }
+}
+
 TEST(kit_test, logo_box_keeps_the_aspect_within_30_by_16) {
   const struct {
     pdf::ImageSize natural;

@@ -32,9 +32,10 @@ TEST(liquidacion_json_test, reads_form_records_leniently) {
       // A comma is the decimal mark, as amounts are typed here.
       {R"({"sueldo":"1,5","periodoPrueba":"true","diasVacacionesGozados":[1]})", 1.5, "", "",
        "sierra_oriente", "ninguna", false, 0},
-      // Texts are read as String(valor) writes them: nothing the record held is lost.
+      // Texts are read as String(valor) writes them, so nothing the record held is lost;
+      // an object has no text.
       {R"({"sueldo":null,"fechaIngreso":20220315,"motivo":7,"region":null,"proteccion":{}})", 0,
-       "20220315", "7", "", "[object Object]", false, 0},
+       "20220315", "7", "", "", false, 0},
       {R"({})", 0, "", "", "sierra_oriente", "ninguna", false, 0},
       {R"([600,"2022-03-15"])", 0, "", "", "sierra_oriente", "ninguna", false, 0},
       {R"("despido")", 0, "", "", "sierra_oriente", "ninguna", false, 0},

@@ -11,7 +11,7 @@ namespace {
 // number keeps what it held (600 → "600"), as the screens' own String() would.
 TEST(miembros_test, lenient_member_readers) {
   const Json registro = leerJson(R"({"texto":"Ana","numero":600,"decimal":0.1,"negativo":-0.0,
-      "si":true,"no":false,"nulo":null,"lista":[1,null,"b",[2,3]],"objeto":{"a":1},
+      "si":true,"no":false,"nulo":null,"lista":[1,null,"b",[2,3]],"listaObjeto":[{"a":1},"b"],"objeto":{"a":1},
       "numeroTexto":" 482.5 ","coma":"1,5","siTexto":"true","uno":1})")
                             .value();
   const struct {
@@ -20,20 +20,14 @@ TEST(miembros_test, lenient_member_readers) {
     double numero;
     bool siNo;
   } casos[] = {
-      {"texto", "Ana", 0, false},
-      {"numero", "600", 600, false},
-      {"decimal", "0.1", 0.1, false},
-      {"negativo", "0", 0, false},
-      {"si", "true", 0, true},
-      {"no", "false", 0, false},
-      {"nulo", "", 0, false},
-      {"lista", "1,,b,2,3", 0, false},
-      {"objeto", "[object Object]", 0, false},
-      {"numeroTexto", " 482.5 ", 482.5, false},
-      {"coma", "1,5", 1.5, false},
-      {"siTexto", "true", 0, false},
-      {"uno", "1", 1, false},
-      {"falta", "", 0, false},
+      {"texto", "Ana", 0, false},      {"numero", "600", 600, false},
+      {"decimal", "0.1", 0.1, false},  {"negativo", "0", 0, false},
+      {"si", "true", 0, true},         {"no", "false", 0, false},
+      {"nulo", "", 0, false},          {"lista", "1,,b,2,3", 0, false},
+      {"objeto", "", 0, false},  // not "[object Object]"
+      {"listaObjeto", ",b", 0, false}, {"numeroTexto", " 482.5 ", 482.5, false},
+      {"coma", "1,5", 1.5, false},     {"siTexto", "true", 0, false},
+      {"uno", "1", 1, false},          {"falta", "", 0, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

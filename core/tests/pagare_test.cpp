@@ -121,7 +121,8 @@ TEST(pagare_test, opening_line_and_preview_texts) {
        "Yo, Juan Pérez, con C.I. 0102030405:", "Quito, 8 de julio de 2026"},
       {"sin cédula", "Juan Pérez", "", "Quito", "2026-07-08",
        "Yo, Juan Pérez:", "Quito, 8 de julio de 2026"},
-      {"vacío", "", "", "", "", "Yo, —:", "—, —"},
+      {"sin fecha de emisión", "Juan Pérez", "", "Quito", "", "Yo, Juan Pérez:", "Quito, "},
+      {"vacío", "", "", "", "", "Yo, —:", "—, "},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -153,6 +154,8 @@ TEST(pagare_test, ready_needs_debtor_creditor_and_an_amount_above_zero) {
       {"sin deudor", R"({"acreedor":"Luz","monto":1500})", false},
       {"sin acreedor", R"({"deudor":"Ana","monto":1500})", false},
       {"monto cero", R"({"deudor":"Ana","acreedor":"Luz","monto":0})", false},
+      {"monto que redondea a cero", R"({"deudor":"Ana","acreedor":"Luz","monto":1e-9})", false},
+      {"un centavo", R"({"deudor":"Ana","acreedor":"Luz","monto":0.01})", true},
       {"monto negativo", R"({"deudor":"Ana","acreedor":"Luz","monto":-5})", false},
       {"monto ilegible", R"({"deudor":"Ana","acreedor":"Luz","monto":"mil"})", false},
       {"monto fuera de rango", R"({"deudor":"Ana","acreedor":"Luz","monto":"1e400"})", false},

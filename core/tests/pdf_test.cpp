@@ -38,14 +38,40 @@ TEST(pdf_test, text_maps_to_winansi_with_documented_replacements) {
       {"a\tb", "a b"},
       {"a\x01\x7F\xC2\x85"
        "b\xE2\x80\x8B",
-       "ab"},                                    // control and zero-width characters vanish
-      {"\xF0\x9F\x98\x80 \xE4\xB8\xAD", "? ?"},  // emoji, CJK
-      {"\xFF\xC3", "??"},                        // broken UTF-8
+       "ab"},  // control and zero-width characters vanish
+      // What no font here can show is dropped, a sequence of code points with it.
+      {"a\xF0\x9F\x98\x80 \xE4\xB8\xAD", "a "},    // emoji, CJK
+      {"\xFF\xC3", ""},                            // broken UTF-8
+      {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD!", "!"},  // thumbs up with a skin tone
+      {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7.",
+       "."},                                           // a family joined by U+200D
+      {"\xF0\x9F\x87\xAA\xF0\x9F\x87\xA8 EC", " EC"},  // a flag: two regional letters
+      {"1\xEF\xB8\x8F\xE2\x83\xA3", "1"},              // keycap: 1, U+FE0F, U+20E3
+      {"\xE2\x9D\xA4\xEF\xB8\x8F", ""},                // heart with its emoji selector
       {"(a\\b)", "(a\\b)"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.utf8);
     EXPECT_EQ(detail::aWinAnsi(c.utf8), c.winansi);
+  }
+}
+
+TEST(pdf_test, printable_text_tells_when_a_character_is_lost) {
+  const struct {
+    std::string utf8;
+    bool imprimible;
+  } casos[] = {
+      {"", true},
+      {"Año niño — € “”", true},
+      {"łódź e\xCC\x81", true},             // folded, composed
+      {"línea\nsiguiente\r\n\tfin", true},  // breaks and tabs are layout
+      {"Gracias \xF0\x9F\x98\x80", false},
+      {"\xE4\xB8\xAD", false},
+      {"\xFF", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(textoImprimible(c.utf8), c.imprimible);
   }
 }
 
@@ -481,7 +507,7 @@ TEST(pdf_test, pages_and_unprintable_text_never_break_the_file) {
   const std::string leido = prueba::verificarPdf(doc.output(), "paginas");
   const auto corte = leido.find('\f');
   ASSERT_NE(corte, std::string::npos);
-  EXPECT_NE(leido.substr(0, corte).find("Primera ? ? (x) \\"), std::string::npos) << leido;
+  EXPECT_NE(leido.substr(0, corte).find("Primera (x) \\"), std::string::npos) << leido;
   EXPECT_NE(leido.substr(corte).find("Segunda\nlínea"), std::string::npos) << leido;
 }
 

@@ -15,7 +15,7 @@ Proforma conItems(std::string_view items, bool conIva = true) {
   return p;
 }
 
-TEST(proforma_test, totals_round_the_sum_then_the_vat_then_the_total) {
+TEST(proforma_test, totals_add_the_rounded_lines_then_the_vat_then_the_total) {
   const struct {
     std::string items;
     bool conIva;
@@ -31,11 +31,16 @@ TEST(proforma_test, totals_round_the_sum_then_the_vat_then_the_total) {
        false,
        15,
        {20.05, 0, 20.05, 15}},
-      // Products are not rounded: 0.004 + 0.004 = 0.008 → 0.01 (each alone would give 0).
+      // The subtotal adds the lines as they print: $ 0.00 + $ 0.00, not 0.008 → 0.01.
       {R"([{"cantidad":1,"precio":0.004},{"cantidad":1,"precio":0.004}])",
        false,
        15,
-       {0.01, 0, 0.01, 15}},
+       {0, 0, 0, 15}},
+      // 3 × 0.335 = 1.005 → 1.01 per line; three lines 3.03, not 3.015 → 3.02.
+      {R"([{"cantidad":3,"precio":0.335},{"cantidad":3,"precio":0.335},{"cantidad":3,"precio":0.335}])",
+       false,
+       15,
+       {3.03, 0, 3.03, 15}},
       // 0.125 → 0.13 (12.5 exactly, halves up); 0.13 × 0.15 = 0.0195 → 0.02.
       {R"([{"cantidad":1,"precio":0.125}])", true, 15, {0.13, 0.02, 0.15, 15}},
       // 3 × 33.33 = 99.99; × 0.12 = 11.9988 → 12.

@@ -23,6 +23,7 @@ TEST(recibo_test, preview_texts_give_the_amount_in_figures_and_words) {
       {R"("25.50")", "$ 25.50", "veinticinco con 50/100 dólares", "Veinticinco Con 50/100 Dólares"},
       {"21", "$ 21.00", "veintiún con 00/100 dólares", "Veintiún Con 00/100 Dólares"},
       {"0", "$ 0.00", "—", "—"},
+      {"0.000000001", "$ 0.00", "—", "—"},  // not "cero con 00/100 dólares"
       {R"("")", "$ 0.00", "—", "—"},
       // Typed the way amounts are written here.
       {R"("1,5")", "$ 1.50", "un con 50/100 dólares", "Un Con 50/100 Dólares"},
@@ -58,6 +59,10 @@ TEST(recibo_test, ready_needs_issuer_payer_concept_and_an_amount_above_zero) {
       {R"({"emisor":"Luz","recibiDe":"Ana","monto":"25.50","concepto":"Abono"})", true},
       {R"({"emisor":"Luz","recibiDe":"Ana","monto":0,"concepto":"Abono"})", false},
       {R"({"emisor":"Luz","recibiDe":"Ana","monto":"","concepto":"Abono"})", false},
+      // Amounts that print as $ 0.00 are no amount; half a cent prints as $ 0.01.
+      {R"({"emisor":"Luz","recibiDe":"Ana","monto":0.000000001,"concepto":"Abono"})", false},
+      {R"({"emisor":"Luz","recibiDe":"Ana","monto":"0.004","concepto":"Abono"})", false},
+      {R"({"emisor":"Luz","recibiDe":"Ana","monto":0.005,"concepto":"Abono"})", true},
       {R"({"emisor":"","recibiDe":"Ana","monto":5,"concepto":"Abono"})", false},
       {R"({"emisor":"Luz","recibiDe":"","monto":5,"concepto":"Abono"})", false},
       {R"({"emisor":"Luz","recibiDe":"Ana","monto":5,"concepto":""})", false},

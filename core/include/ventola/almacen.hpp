@@ -115,6 +115,15 @@ struct Escritura {
   bool operator==(const Escritura&) const = default;
 };
 
+/// The keys a backup file carries: its `data` member, or the value itself
+/// when it has none (or it is null), since a bare object of keys is accepted.
+const Json& datosRespaldo(const Json& archivo);
+
+/// How many records of `lista` repeat an id (not empty) that an earlier record
+/// of the list has: each needs a fresh id, or one record would stand for two.
+/// idsRepetidos([{"id":"a"},{"id":"a"},{"id":"b"},{"id":"a"},{}]) == 2
+std::size_t idsRepetidos(const Json& lista);
+
 /// What importing `texto` writes, in backup order, or nullopt when the file is
 /// refused and nothing may change: not JSON, not an object, or a backup key
 /// whose value has the wrong shape (a record list that is not an array of
@@ -123,8 +132,13 @@ struct Escritura {
 /// accepted; a `data` member that is null counts as absent. `actual` is the
 /// store as it is: a value the file replaces that is not all records is kept
 /// in the rescue first, and the file's rescue entries join those stored.
+/// A record that repeats an id earlier in its list takes the next of
+/// `idsNuevos` in place (the first keeps its own); the file is refused when
+/// they run out. The caller makes them (idsRepetidos tells how many), since
+/// the core has no random source.
 std::optional<std::vector<Escritura>> importarRespaldo(std::string_view texto,
-                                                       const Almacen& actual = {});
+                                                       const Almacen& actual = {},
+                                                       std::span<const std::string> idsNuevos = {});
 
 /// "ventola-respaldo-{fecha}.json" for today's date "YYYY-MM-DD".
 std::string nombreRespaldo(std::string_view fechaHoy);

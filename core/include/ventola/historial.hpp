@@ -104,12 +104,13 @@ struct CambioRespaldo {
   std::string titulo;         // the history's heading; "Datos de tu negocio", "Movimientos de caja"
   std::size_t ahora = 0;      // records stored now (the profile: 1 or 0)
   std::size_t enArchivo = 0;  // records in the file (the profile: 1)
+  std::size_t idsNuevos = 0;  // records of the file that repeat an id and get a fresh one
   bool operator==(const CambioRespaldo&) const = default;
 };
 
 /// What importing `texto` over `almacen` replaces, one entry per backup key
 /// the file carries, in backup order; nullopt exactly when importarRespaldo
-/// refuses the file.
+/// refuses the file given enough fresh ids (the sum of `idsNuevos`).
 std::optional<std::vector<CambioRespaldo>> resumenRespaldo(std::string_view texto,
                                                            const Almacen& almacen);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ventola/json.hpp"
 #include "ventola/pdf.hpp"
 
 namespace ventola {
@@ -96,6 +97,11 @@ double reservarAlto(pdf::Document& doc, double y, double alto, double limite);
 /// With room enough it writes one block at (x, y) and returns y + paso × lines.
 double lineasEnPaginas(pdf::Document& doc, std::span<const std::string> lineas, double x, double y,
                        double paso, double limite);
+
+/// Whether a document made from `formulario` would leave out a character the
+/// PDF fonts cannot show: some text in it, at any depth, is not
+/// pdf::textoImprimible. simbolosSinImprimir({"items":[{"descripcion":"Pan 🍞"}]}) == true
+bool simbolosSinImprimir(const Json& formulario);
 
 /// "{documento}-ventola.pdf": nombreArchivo("liquidacion") == "liquidacion-ventola.pdf".
 std::string nombreArchivo(std::string_view documento);

@@ -22,6 +22,11 @@ double redondearCentavos(double x);
 /// any wage or invoice, and far below where doubles stop holding cents.
 inline constexpr double kMontoMaximo = 1e12;
 
+/// Whether an amount is one a document can be made for: finite and above 0
+/// once rounded to cents, since it prints in cents. montoPositivo(0.01) == true,
+/// montoPositivo(0.004) == false, montoPositivo(1e-9) == false.
+bool montoPositivo(double x);
+
 /// Whether an amount can be computed with: finite and at most kMontoMaximo
 /// in size. montoEnRango(600) == true, montoEnRango(1e13) == false.
 bool montoEnRango(double x);

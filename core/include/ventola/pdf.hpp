@@ -8,7 +8,8 @@
 // decomposed accent joins its letter ("e" + U+0301 → "é"), typographic
 // look-alikes take their WinAnsi cousin (U+2212 minus → "-", U+2010 hyphen →
 // "-", ligatures spelled out), tabs become spaces, other control characters
-// are dropped and anything else prints as "?".
+// are dropped, and so is anything else the fonts cannot show (emoji, CJK):
+// textoImprimible tells when a text loses such a character.
 
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,11 @@ struct ImageSize {
 /// The natural size of a PNG, JPEG, GIF or BMP image given as a data URL, or
 /// nullopt when it cannot be read. imageSize(logo300x100) == ImageSize{300, 100}
 std::optional<ImageSize> imageSize(std::string_view dataUrl);
+
+/// Whether every character of `utf8` prints: false when one is dropped for
+/// want of a glyph. Line breaks, tabs and letters that only lose an accent
+/// print. textoImprimible("Año ł") == true, textoImprimible("Hola 😀") == false.
+bool textoImprimible(std::string_view utf8);
 
 /// A document under construction. It starts with one A4 page, Helvetica
 /// 16 pt, black text, 0.2 mm lines.

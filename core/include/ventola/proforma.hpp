@@ -53,9 +53,12 @@ struct TotalesProforma {
   bool operator==(const TotalesProforma&) const = default;
 };
 
-/// Subtotal: the cents rounding of the sum of cantidad × precio (products
-/// unrounded); VAT: the rounding of subtotal × tasa / 100 when `conIva`;
-/// total: the rounding of their sum.
+/// An item's line: cantidad × precio to the cent. subtotalItem({"A", 3, 0.333}) == 1.00
+double subtotalItem(const ItemProforma& item);
+
+/// Subtotal: the cents rounding of the sum of the lines (subtotalItem), so it
+/// is the sum of what the rows print; VAT: the rounding of subtotal × tasa / 100
+/// when `conIva`; total: the rounding of their sum.
 ///   totalesProforma({{"A", 2, 10}, {"B", 1, 0.05}}, true, 15)
 ///     == {20.05, 3.01, 23.06, 15}
 TotalesProforma totalesProforma(std::span<const ItemProforma> items, bool conIva, double tasa);

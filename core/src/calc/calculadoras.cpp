@@ -39,21 +39,24 @@ ResultadoIva calcularIva(double monto, double tasa, bool incluido) {
   const double r = finito(tasa) / 100;
   ResultadoIva res;
   if (incluido) {
-    res.base = centavos(a / (1 + r));
-    res.iva = centavos(a - res.base);
+    // The VAT is what the rounded total leaves over the rounded base: from the
+    // amount itself, 0.175 − 0.15 would give 0.02 under a total of 0.18.
     res.total = centavos(a);
+    res.base = centavos(a / (1 + r));
+    res.iva = centavos(res.total - res.base);
   } else {
     res.iva = centavos(a * r);
     res.base = centavos(a);
-    res.total = centavos(a + res.iva);
+    res.total = centavos(res.base + res.iva);
   }
   return res;
 }
 
 RepartoUtilidades repartoUtilidades(double utilidad) {
   const double u = finito(utilidad);
-  return {centavos(u * kUtilidades), centavos(u * kUtilidadesTrabajadores),
-          centavos(u * kUtilidadesCargas)};
+  const double trabajadores = centavos(u * kUtilidadesTrabajadores);
+  const double cargas = centavos(u * kUtilidadesCargas);
+  return {centavos(trabajadores + cargas), trabajadores, cargas};
 }
 
 CuotaPrestamo cuotaPrestamo(double monto, double tasa, double meses) {

@@ -30,7 +30,9 @@ PrecioVenta precioVenta(double costo, double porcentaje, ModoPrecio modo, double
   r.iva = centavos(n * (finito(tasaIva) / 100));
   r.precio = centavos(n);
   r.ganancia = centavos(g);
-  r.precioConIva = centavos(n + r.iva);
+  // Shown with its two parts, so it is their sum: 1.105 + 0.17 would round
+  // to 1.27 while the lines read 1.11 + 0.17.
+  r.precioConIva = centavos(r.precio + r.iva);
   r.markup = c > 0 ? centavos(g / c * 100) : 0;
   r.margen = n > 0 ? centavos(g / n * 100) : 0;
   r.textoMarkup = textoNumero(r.markup) + "%";

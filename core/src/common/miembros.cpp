@@ -42,7 +42,8 @@ std::string comoTexto(const Json& v) {
     }
     return s;
   }
-  return "[object Object]";
+  // An object has no text of its own: String() would print "[object Object]".
+  return "";
 }
 
 }  // namespace ventola

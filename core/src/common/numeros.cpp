@@ -112,6 +112,8 @@ double redondearCentavos(double x) {
   return k / 100;
 }
 
+bool montoPositivo(double x) { return std::isfinite(x) && redondearCentavos(x) > 0; }
+
 bool montoEnRango(double x) { return std::isfinite(x) && std::fabs(x) <= kMontoMaximo; }
 
 double leerNumero(double x) { return std::isnan(x) ? 0.0 : x; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ventola/miembros.hpp"
+#include "ventola/numeros.hpp"
 #include "ventola/redaccion.hpp"
 
 namespace ventola {
@@ -16,7 +17,7 @@ std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : te
 }  // namespace
 
 bool cobroListo(const Cobro& c) {
-  return !c.acreedor.empty() && !c.deudor.empty() && c.monto > 0 && std::isfinite(c.monto);
+  return !c.acreedor.empty() && !c.deudor.empty() && montoPositivo(c.monto);
 }
 
 std::string tituloCobro(const Cobro& c) {

@@ -308,7 +308,7 @@ std::string latexHojaDeVida(const HojaDeVida& cv) {
   const std::string nombre = enBlanco(cv.nombre) ? "Tu nombre" : e(cv.nombre);
 
   std::string s =
-      "\\documentclass[letterpaper,11pt]{article}\n"
+      "\\documentclass[a4paper,11pt]{article}\n"
       "\\usepackage[utf8]{inputenc}\n"
       "\\usepackage[T1]{fontenc}\n"
       "\\usepackage[margin=0.6in]{geometry}\n"

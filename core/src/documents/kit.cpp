@@ -144,6 +144,21 @@ double lineasEnPaginas(Document& doc, std::span<const std::string> lineas, doubl
   return y;
 }
 
+bool simbolosSinImprimir(const Json& formulario) {
+  // A stack rather than recursion: a form edited by hand may nest deeply.
+  std::vector<const Json*> pendientes{&formulario};
+  while (!pendientes.empty()) {
+    const Json& v = *pendientes.back();
+    pendientes.pop_back();
+    if (v.is_string()) {
+      if (!pdf::textoImprimible(v.get_ref<const std::string&>())) return true;
+    } else if (v.is_structured()) {
+      for (const Json& hijo : v) pendientes.push_back(&hijo);
+    }
+  }
+  return false;
+}
+
 std::string nombreArchivo(std::string_view documento) {
   return std::string(documento) + "-ventola.pdf";
 }

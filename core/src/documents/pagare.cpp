@@ -21,7 +21,7 @@ std::string cifra(double monto) { return textoDinero(monto).substr(2); }
 }  // namespace
 
 bool pagareListo(const Pagare& p) {
-  return !p.deudor.empty() && !p.acreedor.empty() && p.monto > 0 && std::isfinite(p.monto);
+  return !p.deudor.empty() && !p.acreedor.empty() && montoPositivo(p.monto);
 }
 
 std::vector<std::string> textoPagare(const Pagare& p, std::string_view letras) {
@@ -49,7 +49,8 @@ std::string aperturaPagare(const Pagare& p) {
 }
 
 std::string lugarFechaPagare(const Pagare& p) {
-  return oGuion(p.ciudad) + ", " + oGuion(fechaLarga(p.fechaEmision));
+  // No date of issue leaves its place blank, to be written in by hand.
+  return oGuion(p.ciudad) + ", " + fechaLarga(p.fechaEmision);
 }
 
 TextosPagare textosPagare(const Pagare& p) {

@@ -176,7 +176,7 @@ std::vector<std::uint8_t> pdfProforma(const Proforma& p, double tasaIva, ModoEnt
     doc.textWrite(primeros(oGuion(item.descripcion), kCaracteresDescripcion), 16, y + 5);
     doc.textWrite(item.cantidadTal, 128, y + 5);
     doc.textWrite(textoDinero(item.precio), 150, y + 5);
-    doc.textWrite(textoDinero(item.cantidad * item.precio), 194, y + 5, Align::right);
+    doc.textWrite(textoDinero(subtotalItem(item)), 194, y + 5, Align::right);
     y += kAltoFila;
   }
 

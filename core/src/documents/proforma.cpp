@@ -19,9 +19,13 @@ std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : te
 
 }  // namespace
 
+double subtotalItem(const ItemProforma& item) {
+  return redondearCentavos(item.cantidad * item.precio);
+}
+
 TotalesProforma totalesProforma(std::span<const ItemProforma> items, bool conIva, double tasa) {
   double suma = 0;
-  for (const ItemProforma& item : items) suma += item.cantidad * item.precio;
+  for (const ItemProforma& item : items) suma += subtotalItem(item);
   TotalesProforma t;
   t.subtotal = redondearCentavos(suma);
   t.iva = conIva ? redondearCentavos(t.subtotal * (tasa / 100)) : 0;
@@ -44,7 +48,7 @@ TextosProforma textosProforma(const Proforma& p, double tasa) {
   TextosProforma t;
   for (const ItemProforma& item : p.items) {
     t.filas.push_back({oGuion(item.descripcion), textoNumero(item.cantidad),
-                       textoDinero(item.precio), textoDinero(item.cantidad * item.precio)});
+                       textoDinero(item.precio), textoDinero(subtotalItem(item))});
   }
   t.totales = totalesProforma(p.items, p.conIva, tasa);
   t.subtotal = textoDinero(t.totales.subtotal);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ventola/miembros.hpp"
+#include "ventola/numeros.hpp"
 #include "ventola/redaccion.hpp"
 
 namespace ventola {
@@ -17,13 +18,13 @@ std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : te
 }  // namespace
 
 bool reciboListo(const Recibo& r) {
-  // An amount too large to be a number ("1e999") cannot be written in words.
-  return !r.emisor.empty() && !r.recibiDe.empty() && !r.concepto.empty() && r.monto > 0 &&
-         std::isfinite(r.monto);
+  // An amount too large to be a number ("1e999") cannot be written in words,
+  // and one that rounds to 0.00 would be a receipt for nothing.
+  return !r.emisor.empty() && !r.recibiDe.empty() && !r.concepto.empty() && montoPositivo(r.monto);
 }
 
 std::string palabrasRecibo(double monto) {
-  return monto > 0 && std::isfinite(monto) ? montoEnLetras(monto) : "—";
+  return montoPositivo(monto) ? montoEnLetras(monto) : "—";
 }
 
 std::string palabrasConMayuscula(std::string_view texto) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
+#include "ventola/miembros.hpp"
 #include "ventola/texto.hpp"
 
 namespace ventola {
@@ -98,6 +100,20 @@ std::optional<Json> separar(std::string_view clave, const std::string& texto, Js
   if (leida.legible && legible) *legible = std::move(leida.registros);
   if (!leida.rescate) return std::nullopt;
   return entrada(clave, *leida.rescate);
+}
+
+// The positions of the records of `lista` whose id an earlier record has.
+std::vector<std::size_t> repetidosDe(const Json& lista) {
+  std::vector<std::size_t> repetidos;
+  if (!lista.is_array()) return repetidos;
+  std::set<std::string, std::less<>> vistos;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    const Json* id = miembro(lista[i], "id");
+    if (id == nullptr || idVacio(*id)) continue;
+    // Compared as JSON, as mismoId compares them: "7" and 7 are two ids.
+    if (!vistos.insert(escribirJson(*id)).second) repetidos.push_back(i);
+  }
+  return repetidos;
 }
 
 }  // namespace
@@ -222,15 +238,22 @@ std::string exportarRespaldo(const Almacen& almacen) {
   return escribirJson(respaldo, 2);
 }
 
+const Json& datosRespaldo(const Json& archivo) {
+  if (archivo.is_object()) {
+    const auto data = archivo.find("data");
+    if (data != archivo.end() && !data->is_null()) return *data;
+  }
+  return archivo;
+}
+
+std::size_t idsRepetidos(const Json& lista) { return repetidosDe(lista).size(); }
+
 std::optional<std::vector<Escritura>> importarRespaldo(std::string_view texto,
-                                                       const Almacen& actual) {
+                                                       const Almacen& actual,
+                                                       std::span<const std::string> idsNuevos) {
   const std::optional<Json> leido = leerJson(texto);
   if (!leido) return std::nullopt;
-  const Json* fuente = &*leido;
-  if (leido->is_object()) {
-    const auto data = leido->find("data");
-    if (data != leido->end() && !data->is_null()) fuente = &*data;
-  }
+  const Json* fuente = &datosRespaldo(*leido);
   if (fuente->is_array()) return std::vector<Escritura>{};
   if (!fuente->is_object()) return std::nullopt;
 
@@ -254,7 +277,19 @@ std::optional<std::vector<Escritura>> importarRespaldo(std::string_view texto,
         agregarSinRepetir(rescate, std::move(*aparte));
       }
     }
-    escrituras.push_back({std::string(clave), escribirJson(*it)});
+    const std::vector<std::size_t> repetidos = repetidosDe(*it);
+    if (repetidos.empty()) {
+      escrituras.push_back({std::string(clave), escribirJson(*it)});
+      continue;
+    }
+    if (repetidos.size() > idsNuevos.size()) return std::nullopt;
+    // In place, so the record keeps its members' order.
+    Json lista = *it;
+    for (std::size_t i : repetidos) {
+      lista[i]["id"] = idsNuevos.front();
+      idsNuevos = idsNuevos.subspan(1);
+    }
+    escrituras.push_back({std::string(clave), escribirJson(lista)});
   }
   if (rescate != rescatePrevio) {
     escrituras.insert(escrituras.begin(), {std::string(kClaveRescate), escribirJson(rescate)});

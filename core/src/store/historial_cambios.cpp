@@ -48,7 +48,18 @@ std::optional<CambioLista> reponerRegistro(std::string_view clave,
 
 std::optional<std::vector<CambioRespaldo>> resumenRespaldo(std::string_view texto,
                                                            const Almacen& almacen) {
-  const auto escrituras = importarRespaldo(texto, almacen);
+  const std::optional<Json> archivo = leerJson(texto);
+  if (!archivo) return std::nullopt;
+  const Json& datos = datosRespaldo(*archivo);
+  // Stand-ins for the fresh ids the interface makes before importing.
+  std::size_t repetidos = 0;
+  if (datos.is_object()) {
+    for (const auto& [clave, valor] : datos.items()) {
+      if (topeLista(clave)) repetidos += idsRepetidos(valor);
+    }
+  }
+  const std::vector<std::string> idsNuevos(repetidos);
+  const auto escrituras = importarRespaldo(texto, almacen, idsNuevos);
   if (!escrituras) return std::nullopt;
   std::vector<CambioRespaldo> cambios;
   for (const Escritura& e : *escrituras) {
@@ -61,6 +72,7 @@ std::optional<std::vector<CambioRespaldo>> resumenRespaldo(std::string_view text
     } else {
       c.ahora = cargarLista(previo).size();
       c.enArchivo = cargarLista(e.texto).size();
+      if (const auto it = datos.find(e.clave); it != datos.end()) c.idsNuevos = idsRepetidos(*it);
     }
     cambios.push_back(std::move(c));
   }

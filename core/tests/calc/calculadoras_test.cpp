@@ -60,22 +60,25 @@ TEST(calculadoras_test, vat_added_and_extracted) {
   }
 }
 
-TEST(calculadoras_test, vat_included_always_adds_up) {
-  // The base is rounded first and the VAT is what is left of the amount.
-  for (int centavos = 0; centavos <= 20000; centavos += 7) {
-    const double monto = centavos / 100.0;
-    const ResultadoIva r = calcularIva(monto, kTasas.iva, true);
-    EXPECT_EQ(redondearCentavos(r.base + r.iva), r.total) << monto;
+TEST(calculadoras_test, vat_base_and_vat_add_up_to_the_total) {
+  // The screen shows the three figures one under the other. Amounts in
+  // tenths of a cent are where an unrounded sum would round the other way.
+  for (bool incluido : {false, true}) {
+    for (int milesimas = 0; milesimas <= 20000; milesimas += 7) {
+      const double monto = milesimas / 1000.0;
+      const ResultadoIva r = calcularIva(monto, kTasas.iva, incluido);
+      EXPECT_EQ(redondearCentavos(r.base + r.iva), r.total) << monto << " included " << incluido;
+    }
   }
 }
 
-TEST(calculadoras_test, profit_share_rounds_each_figure_from_the_profit) {
+TEST(calculadoras_test, profit_share_total_is_the_sum_of_the_rounded_shares) {
   const struct {
     double utilidad;
     RepartoUtilidades esperado;
   } casos[] = {
       {10000, {1500.00, 1000.00, 500.00}},
-      {0.70, {0.11, 0.07, 0.03}},  // 0.105, 0.0699…, 0.0349…: 0.07 + 0.03 ≠ 0.11
+      {0.70, {0.10, 0.07, 0.03}},  // shares 0.0699…, 0.0349…; 15 % alone would be 0.105 → 0.11
       {0, {0, 0, 0}},
       {12345.67, {1851.85, 1234.57, 617.28}},  // 1851.8505, 1234.567, 617.2835
   };
@@ -179,7 +182,7 @@ TEST(calculadoras_test, boundary_values) {
   EXPECT_EQ(escribirJson(resultadoIvaJson(calcularIva(10, 15, true))),
             R"({"base":8.7,"iva":1.3,"total":10})");
   EXPECT_EQ(escribirJson(repartoUtilidadesJson(repartoUtilidades(0.70))),
-            R"({"total":0.11,"trabajadores":0.07,"cargas":0.03})");
+            R"({"total":0.1,"trabajadores":0.07,"cargas":0.03})");
   EXPECT_EQ(escribirJson(cuotaPrestamoJson(cuotaPrestamo(1000, 16, 12))),
             R"({"cuota":90.73,"totalPagar":1088.77,"interesTotal":88.77})");
 }

@@ -51,12 +51,19 @@ TEST(precio_test, price_from_cost_markup_and_margin) {
        50,
        ModoPrecio::margen,
        {20.00, 10.00, 3.00, 23.00, 100, 50, "100%", "50%"}},
-      // n = 3.33 × 1.25 = 4.1625; VAT 0.624375 → 0.62; 4.1625 + 0.62 = 4.7825
-      {"cents rounded on the unrounded price",
+      // n = 3.33 × 1.25 = 4.1625 → 4.16; VAT 0.624375 → 0.62; 4.16 + 0.62
+      {"VAT on the unrounded price",
        3.33,
        25,
        ModoPrecio::markup,
        {4.16, 0.83, 0.62, 4.78, 25, 20, "25%", "20%"}},
+      // n = 0.85 × 1.3 = 1.105 → 1.11; VAT 0.16575 → 0.17. With VAT 1.11 + 0.17, as the
+      // lines read: the unrounded 1.105 + 0.17 = 1.275 is a double just under and gives 1.27.
+      {"the price with VAT is the sum of its lines",
+       0.85,
+       30,
+       ModoPrecio::markup,
+       {1.11, 0.26, 0.17, 1.28, 30, 23.08, "30%", "23.08%"}},
       {"no percentage: the price is the cost",
        10,
        0,

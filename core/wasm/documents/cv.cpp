@@ -38,7 +38,7 @@ bool esObjeto(const val& v) {
   return !v.isNull() && v.typeOf().strictlyEquals(kObject) && !esLista(v);
 }
 
-// A value as String(valor) would need it: objects only as "[object Object]".
+// A value as the reader needs it: an object only as one, since it has no text.
 Json escalar(const val& v, int niveles = 2) {
   if (v.isString()) return texto(v);
   if (v.isNumber()) return v.as<double>();

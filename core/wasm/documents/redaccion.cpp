@@ -1,5 +1,5 @@
 // Spanish wording shared by the documents: money, amounts in words, dates,
-// file names.
+// file names, and whether a form holds symbols their fonts cannot print.
 
 #include "ventola/redaccion.hpp"
 
@@ -46,6 +46,11 @@ val nombreArchivo(val documento) {
   return protegido([&] { return val(ventola::nombreArchivo(texto(documento))); }, textoVacio);
 }
 
+val simbolosSinImprimir(val formulario) {
+  return protegido([&] { return val(ventola::simbolosSinImprimir(desdeJs(formulario))); },
+                   [] { return val(false); });
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(redaccion) {
@@ -56,4 +61,5 @@ EMSCRIPTEN_BINDINGS(redaccion) {
   function("fechaHoy", &fechaHoy);
   function("listaComas", &listaComas);
   function("nombreArchivo", &nombreArchivo);
+  function("simbolosSinImprimir", &simbolosSinImprimir);
 }

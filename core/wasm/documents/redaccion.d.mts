@@ -5,4 +5,5 @@ export interface ModuloRedaccion {
 	fechaHoy(ahoraMs: number): string;
 	listaComas(texto: string): string[];
 	nombreArchivo(documento: string): string;
+	simbolosSinImprimir(formulario: unknown): boolean;
 }

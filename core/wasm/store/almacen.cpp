@@ -81,12 +81,18 @@ val exportarRespaldo(val almacen) {
                    nulo);
 }
 
-val importarRespaldo(val textoRespaldo, val almacen) {
+val importarRespaldo(val textoRespaldo, val almacen, val idsNuevos) {
   return protegido(
       [&] {
         const auto leido = textoOpcional(textoRespaldo, kLargoMaximoRespaldo);
         if (!leido) return val::null();
-        const auto escrituras = ventola::importarRespaldo(*leido, almacenDesdeJs(almacen));
+        // Only the texts of a list are ids; anything else is passed over.
+        std::vector<std::string> ids;
+        const Json lista = desdeJs(idsNuevos);
+        for (const Json& id : lista.is_array() ? lista : Json::array()) {
+          if (id.is_string()) ids.push_back(id.get<std::string>());
+        }
+        const auto escrituras = ventola::importarRespaldo(*leido, almacenDesdeJs(almacen), ids);
         if (!escrituras) return val::null();
         // Built directly: the texts are the whole store, and writing them
         // into one JSON text for JSON.parse would escape and read each twice.

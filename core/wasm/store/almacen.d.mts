@@ -49,6 +49,10 @@ export interface ModuloAlmacen {
 	leerEmisor(almacenado: string | null): Record<string, unknown> | null;
 	textoEmisor(perfil: object): string | null;
 	exportarRespaldo(almacen: Record<string, string | null>): string | null;
-	importarRespaldo(texto: string, almacen: Record<string, string | null>): Escritura[] | null;
+	importarRespaldo(
+		texto: string,
+		almacen: Record<string, string | null>,
+		idsNuevos: readonly string[]
+	): Escritura[] | null;
 	nombreRespaldo(hoy: string): string;
 }

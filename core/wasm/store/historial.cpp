@@ -117,7 +117,8 @@ val resumenRespaldo(val textoRespaldo, val almacen) {
           salida.push_back(Json{{"clave", c.clave},
                                 {"titulo", c.titulo},
                                 {"ahora", c.ahora},
-                                {"enArchivo", c.enArchivo}});
+                                {"enArchivo", c.enArchivo},
+                                {"idsNuevos", c.idsNuevos}});
         }
         return aJs(salida);
       },

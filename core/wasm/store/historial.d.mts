@@ -32,6 +32,8 @@ export interface CambioRespaldo {
   titulo: string;
   ahora: number;
   enArchivo: number;
+  /** Records of the file that repeat an id in their list: each gets a fresh one. */
+  idsNuevos: number;
 }
 
 export type ModoHistorial = "descargar" | "compartir" | "imprimir";

@@ -51,7 +51,15 @@ test.describe('calculators screen', () => {
 			]);
 		}
 
-		await page.getByLabel('Meses trabajados').fill('12');
+		// More than 12 months is flagged on the field, and the result counts 12.
+		const meses = page.getByLabel('Meses trabajados');
+		await meses.fill('15');
+		await expect(meses).toHaveAttribute('aria-invalid', 'true');
+		await expect(decimos.getByText('Son 12 como máximo: se cuentan 12 meses.')).toBeVisible();
+		await expect(decimos.locator('dd').last()).toHaveText('$482,00');
+		await meses.fill('12');
+		await expect(meses).not.toHaveAttribute('aria-invalid');
+		await expect(decimos.getByText('De 0 a 12; más de 12 cuentan como 12.')).toBeVisible();
 		await page.getByRole('button', { name: 'SBU $482' }).click();
 		await expect(page.getByLabel('Sueldo mensual (USD)')).toHaveValue('482');
 		await expect(decimos.locator('dd').first()).toHaveText('$482,00');
@@ -104,7 +112,8 @@ test.describe('calculators screen', () => {
 		).toBeVisible();
 		for (const [utilidad, esperado] of [
 			['10000', ['$1.000,00', '$500,00', '$1.500,00']],
-			['0,70', ['$0,07', '$0,03', '$0,11']]
+			// The total is the sum of the two shares shown above it, not 0.105 → 0.11.
+			['0,70', ['$0,07', '$0,03', '$0,10']]
 		] as const) {
 			await page.getByLabel('Utilidad de la empresa (USD)').fill(utilidad);
 			expect(await filas(utilidades)).toEqual([

@@ -583,6 +583,40 @@ test.describe('history: backup', () => {
 		});
 	}
 
+	test('records that share an id get fresh ones: "Eliminar" takes one, the question says so', async ({
+		page
+	}, info) => {
+		await preparar(page, { almacen: { 'ventola:recibos': [recibo('x', 'Previo', 1)] } });
+		await abrir(page, '/historial');
+		const ruta = info.outputPath('repetidos.json');
+		const enArchivo = [recibo('a', 'Ana', 1), recibo('a', 'Beto', 2), recibo('a', 'Carla', 3)];
+		await writeFile(
+			ruta,
+			JSON.stringify({ app: 'ventola', data: { 'ventola:recibos': enArchivo } })
+		);
+		await elegirArchivo(page, ruta);
+		await expect(
+			dialogo(page).getByText(
+				'2 registros del archivo repiten el id de otro de su lista y se guardarán con un id nuevo.'
+			)
+		).toBeVisible();
+		await dialogo(page).getByRole('button', { name: 'Restaurar' }).click();
+		await expect(avisos(page).filter({ hasText: 'Datos restaurados' })).toBeVisible();
+
+		const guardados = (await leerAlmacen(page, 'ventola:recibos')) as { id: string }[];
+		const ids = guardados.map((r) => r.id);
+		expect(ids[0]).toBe('a');
+		expect(new Set(ids).size).toBe(3);
+		// Each keeps its members in order, only the id changed.
+		expect(guardados.map((r) => ({ ...r, id: 'a' }))).toEqual(enArchivo);
+
+		await entradas(page, 'Recibos')
+			.filter({ hasText: 'Beto' })
+			.getByRole('button', { name: 'Eliminar' })
+			.click();
+		expect(await nombresEn(page, 'Recibos')).toEqual(['Ana', 'Carla']);
+	});
+
 	test('a full store refuses the restore: an error, never "Datos restaurados"', async ({
 		page
 	}, info) => {

@@ -216,7 +216,7 @@ test.describe('CV screen', () => {
 			'Sube el .tex a Overleaf y compílalo.'
 		);
 
-		expect(latex).toMatch(/^\\documentclass\[letterpaper,11pt\]\{article\}\n/);
+		expect(latex).toMatch(/^\\documentclass\[a4paper,11pt\]\{article\}\n/);
 		expect(latex).toContain(
 			'Margen 20\\% \\& costos\\_fijos \\textasciitilde{} revisados en C:\\textbackslash{}libros \\{2025\\}'
 		);

@@ -95,6 +95,14 @@ test.describe('sale price screen', () => {
 			titular: '$4,78',
 			filas: ['$4,16', '$0,62', '$0,83', '20%', '25%']
 		},
+		// The headline is the sum of the two lines under it: 1.105 + 0.17 alone would give $1,27.
+		{
+			costo: '0,85',
+			porcentaje: '30',
+			modo: 'costo',
+			titular: '$1,28',
+			filas: ['$1,11', '$0,17', '$0,26', '23.08%', '30%']
+		},
 		{
 			costo: '10',
 			porcentaje: '',

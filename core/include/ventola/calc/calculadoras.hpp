@@ -27,23 +27,23 @@ struct ResultadoIva {
 };
 
 /// VAT at `tasa` percent on `monto`. Not included: the VAT is added on top
-/// and `total` is the unrounded amount plus the rounded VAT. Included: the
-/// base is taken out first and the VAT is what remains, so base + iva == total.
+/// of the rounded base. Included: the base is taken out first and the VAT is
+/// what remains. Either way base + iva == total, as the screen shows them.
 /// A rate of −100 % leaves no base to extract (0.00).
 /// calcularIva(100, 15, false) == {100.00, 15.00, 115.00};
 /// calcularIva(10, 15, true) == {8.70, 1.30, 10.00}.
 ResultadoIva calcularIva(double monto, double tasa, bool incluido);
 
 struct RepartoUtilidades {
-  double total = 0;         // 15 % of the profit
+  double total = 0;         // 15 % of the profit: trabajadores + cargas
   double trabajadores = 0;  // 10 %, shared by days worked
   double cargas = 0;        // 5 %, shared by family dependants
   bool operator==(const RepartoUtilidades&) const = default;
 };
 
-/// The workers' share of `utilidad`. Each figure is rounded from the profit on
-/// its own, so trabajadores + cargas may differ from total by a cent:
-/// repartoUtilidades(0.70) == {0.11, 0.07, 0.03}.
+/// The workers' share of `utilidad`. Each share is rounded from the profit and
+/// the total is their sum, as the screen shows them:
+/// repartoUtilidades(0.70) == {0.10, 0.07, 0.03}.
 RepartoUtilidades repartoUtilidades(double utilidad);
 
 struct CuotaPrestamo {

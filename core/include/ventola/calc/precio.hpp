@@ -17,7 +17,7 @@ struct PrecioVenta {
   double precio = 0;        // sale price without VAT
   double ganancia = 0;      // profit
   double iva = 0;           // VAT on the price
-  double precioConIva = 0;  // unrounded price plus the rounded VAT
+  double precioConIva = 0;  // precio + iva, both rounded
   double markup = 0;        // profit as a percent of the cost, to 0.01
   double margen = 0;        // profit as a percent of the price, to 0.01
   std::string textoMarkup;  // "30%", "42.86%"

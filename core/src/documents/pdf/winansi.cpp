@@ -40,10 +40,11 @@ std::optional<unsigned char> componer(char32_t base, char32_t marca) {
   return std::nullopt;
 }
 
-// Calls emitir(bytes) for each piece of WinAnsi output; the two users (text
-// to write, width to measure) share one mapping.
-template <class Emitir>
-void recorrerWinAnsi(std::string_view utf8, Emitir&& emitir) {
+// Calls emitir(bytes) for each piece of WinAnsi output and perder() for each
+// character the fonts cannot show; the users (text to write, width to
+// measure, the check that nothing is lost) share one mapping.
+template <class Emitir, class Perder>
+void recorrerWinAnsi(std::string_view utf8, Emitir&& emitir, Perder&& perder) {
   char32_t anterior = 0;  // the last ASCII letter written, for combining marks
   for (std::size_t i = 0; i < utf8.size();) {
     const auto b = static_cast<unsigned char>(utf8[i]);
@@ -73,7 +74,10 @@ void recorrerWinAnsi(std::string_view utf8, Emitir&& emitir) {
     } else if (const char* p = pliegue(cp)) {
       for (; *p != 0; ++p) emitir(*p, 0);
     } else {
-      emitir('?', 0);
+      // Dropped rather than "?": an emoji of several code points (a skin tone,
+      // a family joined by U+200D, a flag's two letters) would print as a row
+      // of marks. Its modifiers and joiners fall here or among the invisible.
+      perder();
     }
   }
 }
@@ -84,13 +88,16 @@ void recorrerWinAnsi(std::string_view utf8, Emitir&& emitir) {
 std::string aWinAnsi(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  recorrerWinAnsi(utf8, [&](char byte, int reemplaza) {
-    if (reemplaza) {
-      out.back() = byte;
-    } else {
-      out += byte;
-    }
-  });
+  recorrerWinAnsi(
+      utf8,
+      [&](char byte, int reemplaza) {
+        if (reemplaza) {
+          out.back() = byte;
+        } else {
+          out += byte;
+        }
+      },
+      [] {});
   return out;
 }
 
@@ -98,12 +105,15 @@ double anchoUtf8(std::string_view utf8, Font font) {
   const auto& anchos = kAnchosHelvetica[static_cast<std::size_t>(font)];
   double total = 0;
   unsigned char ultimo = 0;
-  recorrerWinAnsi(utf8, [&](char byte, int reemplaza) {
-    const auto u = static_cast<unsigned char>(byte);
-    if (reemplaza) total -= anchos[ultimo];
-    total += anchos[u];
-    ultimo = u;
-  });
+  recorrerWinAnsi(
+      utf8,
+      [&](char byte, int reemplaza) {
+        const auto u = static_cast<unsigned char>(byte);
+        if (reemplaza) total -= anchos[ultimo];
+        total += anchos[u];
+        ultimo = u;
+      },
+      [] {});
   return total;
 }
 
@@ -115,3 +125,14 @@ double anchoMiles(std::string_view winansi, Font font) {
 }
 
 }  // namespace ventola::pdf::detail
+
+namespace ventola::pdf {
+
+bool textoImprimible(std::string_view utf8) {
+  bool entero = true;
+  detail::recorrerWinAnsi(
+      utf8, [](char, int) {}, [&] { entero = false; });
+  return entero;
+}
+
+}  // namespace ventola::pdf

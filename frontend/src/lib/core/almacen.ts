@@ -91,13 +91,16 @@ export function exportarRespaldo(almacen: Record<string, string | null>): string
 /**
  * What importing a backup writes, in order, or null for "Archivo inválido"
  * (write nothing). `almacen` is the store as it is, so that what the file
- * replaces is kept aside when it is not all records.
+ * replaces is kept aside when it is not all records. A record that repeats an
+ * id earlier in its list takes the next of `idsNuevos` (as many as
+ * `resumenRespaldo` counts); with too few the file is refused.
  */
 export function importarRespaldo(
 	texto: string,
-	almacen: Record<string, string | null>
+	almacen: Record<string, string | null>,
+	idsNuevos: readonly string[] = []
 ): Escritura[] | null {
-	return core().importarRespaldo(texto, almacen);
+	return core().importarRespaldo(texto, almacen, idsNuevos);
 }
 
 /** "ventola-respaldo-2026-07-08.json" for the date "2026-07-08". */

@@ -160,16 +160,16 @@ describe('the CV record', () => {
 		expect(['clasica', 'moderna', 'minimal', 'tecnica']).toContain(cv.plantilla);
 	});
 
-	it('reads texts as String() writes them', () => {
+	it('reads texts as String() writes them, and an object as no text', () => {
 		const cv = normalizarCv({
 			nombre: { a: 1 },
 			telefono: 99123456,
 			experiencia: [{ cargo: { a: [1] } }],
 			publicaciones: [['a', 'b']]
 		});
-		expect(cv.nombre).toBe('[object Object]');
+		expect(cv.nombre).toBe('');
 		expect(cv.telefono).toBe('99123456');
-		expect(cv.experiencia[0].cargo).toBe('[object Object]');
+		expect(cv.experiencia[0].cargo).toBe('');
 		expect(cv.publicaciones).toEqual(['a,b']);
 	});
 
@@ -265,7 +265,7 @@ describe('latexHojaDeVida', () => {
 			]
 		});
 		expect(tex).not.toBeNull();
-		expect(tex?.startsWith('\\documentclass[letterpaper,11pt]{article}\n')).toBe(true);
+		expect(tex?.startsWith('\\documentclass[a4paper,11pt]{article}\n')).toBe(true);
 		expect(tex?.endsWith('\\end{document}\n')).toBe(true);
 		expect(tex).toContain(
 			'{\\LARGE\\bfseries\\color{heading} \\textbackslash{}input\\{/etc/passwd\\}}'

@@ -190,7 +190,9 @@ describe('size limits at the boundary', () => {
 		const largo = (n: number) => 'a'.repeat(n + 1);
 		expect(modulo.listaComas(largo(lista))).toEqual([]);
 		expect(modulo.listaComas(`a,${'b'.repeat(lista - 2)}`)).toEqual(['a', 'b'.repeat(lista - 2)]);
-		expect(modulo.importarRespaldo(`{"ventola:cv":[],"x":"${largo(respaldo)}"}`, {})).toBeNull();
+		expect(
+			modulo.importarRespaldo(`{"ventola:cv":[],"x":"${largo(respaldo)}"}`, {}, [])
+		).toBeNull();
 		expect(modulo.exportarRespaldo({ 'ventola:cv': `[{"x":"${largo(texto)}"}]` })).toBeNull();
 		expect(modulo.guardarRegistro('ventola:cv', null, { id: 'a', x: largo(texto) })).toBeNull();
 		expect(modulo.fechaLarga(largo(texto))).toBe('');

@@ -381,11 +381,23 @@ describe('"Deshacer" and the restore summary', () => {
 			'ventola:movimientos': JSON.stringify([{ id: 'm1' }, { id: 'm2' }, { id: 'm3' }])
 		});
 		expect(resumenRespaldo(respaldo ?? '', almacen)).toEqual([
-			{ clave: 'ventola:proformas', titulo: 'Proformas', ahora: 2, enArchivo: 1 },
-			{ clave: 'ventola:movimientos', titulo: 'Movimientos de caja', ahora: 0, enArchivo: 3 }
+			{ clave: 'ventola:proformas', titulo: 'Proformas', ahora: 2, enArchivo: 1, idsNuevos: 0 },
+			{
+				clave: 'ventola:movimientos',
+				titulo: 'Movimientos de caja',
+				ahora: 0,
+				enArchivo: 3,
+				idsNuevos: 0
+			}
 		]);
 		expect(resumenRespaldo('{"ventola:emisor":{"nombre":"Luna"}}', almacen)).toEqual([
-			{ clave: 'ventola:emisor', titulo: 'Datos de tu negocio', ahora: 1, enArchivo: 1 }
+			{
+				clave: 'ventola:emisor',
+				titulo: 'Datos de tu negocio',
+				ahora: 1,
+				enArchivo: 1,
+				idsNuevos: 0
+			}
 		]);
 		expect(resumenRespaldo('[]', almacen)).toEqual([]);
 		for (const invalido of ['', '42', '{"data":', '{"ventola:cv":{}}'])

@@ -32,3 +32,8 @@ export function listaComas(texto: string): string[] {
 export function nombreArchivo(documento: string): string {
 	return core().nombreArchivo(documento);
 }
+
+/** Whether a document made from the form would leave out a symbol its fonts lack (an emoji). */
+export function simbolosSinImprimir(formulario: unknown): boolean {
+	return core().simbolosSinImprimir(formulario);
+}

@@ -12,7 +12,7 @@
  *   leerPerfilEmisor<T>(): T | null
  *   guardarPerfilEmisor(perfil: object): ResultadoEscritura
  *   exportarAlmacen(): string                        the backup file text
- *   importarAlmacen(texto: string): ResultadoEscritura  'invalido' = "Archivo inválido"
+ *   importarAlmacen(texto, idsNuevos?): ResultadoEscritura  'invalido' = "Archivo inválido"
  *
  * A result other than 'hecho' means nothing was written; `avisarGuardado` in
  * ./avisoGuardado shows the user why. A stored value the core cannot read is
@@ -235,11 +235,15 @@ export function exportarAlmacen(): string | null {
  * Restores a backup file (or a bare object of keys). 'demasiado-grande' past the
  * size limit, 'invalido' when the text is not one; otherwise every key in it is
  * written, or none when the store refuses one. Stored values it replaces that
- * could not be read are kept aside, as a save does.
+ * could not be read are kept aside, as a save does. Records that repeat an id
+ * in their list take `idsNuevos` in turn (see resumenRespaldo).
  */
-export function importarAlmacen(texto: string): ResultadoEscritura {
+export function importarAlmacen(
+	texto: string,
+	idsNuevos: readonly string[] = []
+): ResultadoEscritura {
 	if (texto.length > limitesEntrada().respaldo) return 'demasiado-grande';
-	const escrituras = importarRespaldo(texto, textosDelAlmacen());
+	const escrituras = importarRespaldo(texto, textosDelAlmacen(), idsNuevos);
 	if (escrituras === null) return 'invalido';
 	return escribirVarios(escrituras as { clave: ClaveAlmacen; texto: string }[]);
 }

@@ -43,6 +43,7 @@ import {
 } from '$lib/platform/registros';
 import { primeraLinea } from '$lib/store/historial/lineas';
 import { confirmarTope } from './topeLista.svelte';
+import { avisoCamposConError, camposConError } from './camposConError.svelte';
 
 export type Formulario = Record<string, unknown>;
 
@@ -164,6 +165,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 
 	// The actions are bound, so a screen can hand them to a button as they are.
 	guardar = async (): Promise<void> => {
+		if (camposConError.hay) return avisar(avisoCamposConError);
 		this.#actuar();
 		const guardado = await this.#guardarRegistro();
 		if (guardado !== null && avisarGuardado(guardado.resultado, this.#def.tituloGuardado)) {
@@ -176,6 +178,7 @@ export abstract class PantallaDocumento<F extends Formulario> {
 	 * does not wait for.
 	 */
 	entregar = (modo: ModoEntrega): void => {
+		if (camposConError.hay) return avisar(avisoCamposConError);
 		if (!this.listo) return;
 		this.guardarEnSilencio();
 		void entregar(this.#generar(modo), this.#def.nombreArchivo, modo);

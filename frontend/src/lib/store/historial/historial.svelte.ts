@@ -18,6 +18,7 @@ import { avisar, type DatosAviso } from '$lib/frame/avisos';
 import { leerTexto, type ClaveAlmacen, type ResultadoEscritura } from '$lib/platform/almacen';
 import { avisarSiNoGuardado, avisoFalloGuardado } from '$lib/platform/avisoGuardado';
 import { entregar } from '$lib/platform/entrega';
+import { nuevoIdRegistro } from '$lib/platform/idRegistro';
 import {
 	borrarDeLista,
 	importarAlmacen,
@@ -33,6 +34,16 @@ export interface RestauracionPendiente {
 	nombreArchivo: string;
 	texto: string;
 	cambios: CambioRespaldo[];
+	/** Records of the file that repeat an id in their list and get a fresh one. */
+	idsNuevos: number;
+}
+
+/** The restore question's sentence on repeated ids; '' when there are none. */
+export function textoIdsNuevos(n: number): string {
+	if (n === 0) return '';
+	return n === 1
+		? '1 registro del archivo repite el id de otro de su lista y se guardará con un id nuevo.'
+		: `${n} registros del archivo repiten el id de otro de su lista y se guardarán con un id nuevo.`;
 }
 
 const avisoInvalido: DatosAviso = { titulo: 'Archivo inválido', color: 'error', icono: 'x' };
@@ -262,12 +273,13 @@ export class PantallaHistorial {
 			avisar(avisoInvalido);
 			return;
 		}
+		const idsNuevos = cambios.reduce((n, c) => n + c.idsNuevos, 0);
 		if (cambios.length === 0) {
 			// Nothing in it would replace anything: no question to ask.
-			this.#restaurar(texto);
+			this.#restaurar(texto, idsNuevos);
 			return;
 		}
-		this.restauracion = { nombreArchivo: archivo.name, texto, cambios };
+		this.restauracion = { nombreArchivo: archivo.name, texto, cambios, idsNuevos };
 	}
 
 	cancelarRestauracion(): void {
@@ -277,11 +289,13 @@ export class PantallaHistorial {
 	confirmarRestauracion(): void {
 		const pendiente = this.restauracion;
 		this.restauracion = null;
-		if (pendiente) this.#restaurar(pendiente.texto);
+		if (pendiente) this.#restaurar(pendiente.texto, pendiente.idsNuevos);
 	}
 
-	#restaurar(texto: string): void {
-		const resultado = importarAlmacen(texto);
+	#restaurar(texto: string, idsNuevos: number): void {
+		// The core has no random source: the fresh ids are made here.
+		const ids = Array.from({ length: idsNuevos }, nuevoIdRegistro);
+		const resultado = importarAlmacen(texto, ids);
 		if (resultado !== 'hecho') {
 			avisar(avisoRestauracionFallida(resultado));
 			return;
