@@ -32,8 +32,6 @@ describe('leerNumero', () => {
 		['1.2345', 1.2345],
 		['0.150', 0.15],
 		['1 150', 1150],
-		// One rule with the documents, which read an exponent as JavaScript does.
-		['1e3', 1000],
 		['', ''],
 		['   ', '']
 	] as const)('%j reads as %j', (texto, esperado) => {
@@ -68,6 +66,9 @@ describe('leerNumero', () => {
 		'.',
 		'-',
 		'1e',
+		// Nobody types an amount with an exponent: "1e308" is a slip, not a salary.
+		'1e3',
+		'1e308',
 		'1,5e3',
 		'12,3.4',
 		'NaN',

@@ -16,6 +16,8 @@ export function leerNumero(texto: string): number | '' | null {
 
 /** The value and whether a point or comma was read as grouping thousands. */
 export function lecturaNumero(texto: string): { valor: number | '' | null; agrupado: boolean } {
+	// The documents read an exponent as JavaScript writes one; a person never types it.
+	if (/[eE]/.test(texto)) return { valor: null, agrupado: false };
 	return leerTecleado(texto);
 }
 
