@@ -59,12 +59,7 @@ createServer(async (peticion, respuesta) => {
 	if (pathname.startsWith('/__duradero/')) {
 		peticion.resume();
 		peticion.on('end', () => {
-			respuesta.writeHead(200, {
-				'content-type': 'text/plain',
-				'cache-control': 'no-store',
-				// As the host marks its listing: a copy already settled, nothing to adopt.
-				'x-ventola-copia': 'asentada'
-			});
+			respuesta.writeHead(200, { 'content-type': 'text/plain', 'cache-control': 'no-store' });
 			respuesta.end(pathname === '/__duradero/leer' ? '' : String(1e12));
 		});
 		return;
