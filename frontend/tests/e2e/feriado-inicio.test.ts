@@ -57,9 +57,10 @@ test.describe('the next-holiday strip in the web deployment', () => {
 		},
 		{
 			// 19:30 on 31 December in Guayaquil is already 1 January in UTC.
-			caso: 'a local year behind the UTC date',
+			// Still 31 December on the user's calendar, though UTC has reached the new year.
+			caso: 'the local day, not the UTC one',
 			instante: '2026-01-01T00:30:00Z',
-			texto: 'Próximo feriado: Año Nuevo, 1 de enero (es hoy)',
+			texto: 'Próximo feriado: Año Nuevo, 1 de enero (en 1 día)',
 			pedidos: [2025, 2026]
 		}
 	];
