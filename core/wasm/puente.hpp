@@ -139,6 +139,9 @@ val documentoProtegido(const char* exportacion, F&& generar) {
   return val::null();
 }
 
+/// The moment a document is made, from the page's clock: the core has none.
+inline double ahoraMs() { return val::global("Date").call<double>("now"); }
+
 /// Every export answers something sensible even if the core fails inside:
 /// a bad input must never take the module down with it.
 template <class F, class Fallback>

@@ -2,6 +2,7 @@
 // Plain calendar dates (proleptic Gregorian, no time of day, no time zone),
 // as the forms hold them: "YYYY-MM-DD" texts.
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,11 @@ struct Fecha {
   int dia;  // 1–31
   auto operator<=>(const Fecha&) const = default;
 };
+
+/// The months' names, January first: kNombresMeses[0] == "Enero".
+inline constexpr std::array<std::string_view, 12> kNombresMeses{
+    "Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
+    "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
 /// A "YYYY-MM-DD" text (four-digit year, two-digit month and day) that names
 /// a real calendar day; nullopt for anything else.

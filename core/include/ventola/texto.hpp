@@ -50,6 +50,11 @@ void escribirUtf8(std::string& out, char32_t cp);
 /// minusculas("CÉDULA Ñandú") == "cédula ñandú"
 std::string minusculas(std::string_view utf8);
 
+/// What a document prints for a field left empty: the text itself, else "—".
+inline std::string oGuion(std::string_view texto) {
+  return texto.empty() ? std::string("—") : std::string(texto);
+}
+
 /// Removes leading and trailing white space as String.prototype.trim does
 /// (ASCII spaces, no-break space, the Unicode spaces and line separators).
 std::string_view recortar(std::string_view utf8);

@@ -6,16 +6,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "ventola/fechas.hpp"
 #include "ventola/miembros.hpp"
 #include "ventola/numeros.hpp"
 
 namespace ventola {
 
 namespace {
-
-constexpr std::array<std::string_view, 12> kMeses{
-    "Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
-    "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
@@ -94,7 +91,7 @@ std::string etiquetaMes(std::string_view filtro) {
   if (!forma) return std::string(filtro);
   const int mes = (filtro[5] - '0') * 10 + (filtro[6] - '0');
   if (mes < 1 || mes > 12) return std::string(filtro);
-  return std::string(kMeses[static_cast<std::size_t>(mes - 1)]) + " " +
+  return std::string(kNombresMeses[static_cast<std::size_t>(mes - 1)]) + " " +
          std::string(filtro.substr(0, 4));
 }
 

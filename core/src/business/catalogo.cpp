@@ -8,14 +8,9 @@
 #include "ventola/emisor.hpp"
 #include "ventola/miembros.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
-
-namespace {
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
-}  // namespace
 
 bool catalogoListo(const Catalogo& c) {
   if (c.emisor.nombre.empty()) return false;

@@ -21,8 +21,6 @@ constexpr double kArribaContinuacion = 20;
 constexpr std::size_t kCaracteresNombre = 60;
 constexpr std::size_t kCaracteresDescripcion = 90;
 
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
 // The first n characters, never cutting one in half.
 std::string primeros(std::string_view s, std::size_t n) {
   std::size_t i = 0;

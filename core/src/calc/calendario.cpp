@@ -40,9 +40,6 @@ constexpr std::array<ReglaIcono, 7> kIconos{{
     {{"independencia", "pichincha", "grito", "guayaquil", "cuenca"}, "flag"},
 }};
 
-constexpr std::array<std::string_view, 12> kMeses{
-    "Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
-    "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 constexpr std::array<std::string_view, 7> kIniciales{"L", "M", "M", "J", "V", "S", "D"};
 
 // Years beyond this keep every date computation inside int.
@@ -131,7 +128,7 @@ const std::vector<GrupoFeriados>& feriadosIncluidos() {
   return kLista;
 }
 
-std::span<const std::string_view> nombresMeses() { return kMeses; }
+std::span<const std::string_view> nombresMeses() { return kNombresMeses; }
 
 std::span<const std::string_view> inicialesSemana() { return kIniciales; }
 
@@ -173,7 +170,7 @@ std::vector<VistaMes> vistasMes(int anio, const std::vector<GrupoFeriados>& grup
     std::sort(v.dias.begin(), v.dias.end());
     v.dias.erase(std::unique(v.dias.begin(), v.dias.end()), v.dias.end());
     v.mes = mes;
-    v.nombre = kMeses[static_cast<std::size_t>(mes)];
+    v.nombre = kNombresMeses[static_cast<std::size_t>(mes)];
     v.celdas = celdasMes(anio, mes);
     vistas.push_back(std::move(v));
   }

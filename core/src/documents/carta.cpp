@@ -4,14 +4,9 @@
 
 #include "ventola/miembros.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
-
-namespace {
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
-}  // namespace
 
 bool cartaLista(const Carta& c) {
   return !c.trabajador.empty() && !c.cargo.empty() && !c.empresa.empty();

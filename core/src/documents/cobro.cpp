@@ -7,14 +7,9 @@
 #include "ventola/miembros.hpp"
 #include "ventola/numeros.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
-
-namespace {
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
-}  // namespace
 
 bool cobroListo(const Cobro& c) {
   return !c.acreedor.empty() && !c.deudor.empty() && montoPositivo(c.monto);

@@ -41,7 +41,7 @@ constexpr Rgb kLateralTexto{235, 238, 244};
 
 bool enBlanco(std::string_view t) { return recortar(t).empty(); }
 
-std::string oGuion(std::string_view t) {
+std::string oSinTitulo(std::string_view t) {
   return enBlanco(t) ? std::string(kSinTitulo) : std::string(recortar(t));
 }
 
@@ -215,7 +215,7 @@ Fila partirFila(Lienzo& l, std::string_view titulo, std::string_view periodo, do
   doc.fontSet(Font::helveticaBold);
   doc.fontSizeSet(tamanoTitulo);
   const double anchoTitulo = l.ancho() - (f.periodo.empty() ? 0 : anchoPeriodo + 4);
-  f.titulo = doc.textSplit(oGuion(titulo), anchoTitulo);
+  f.titulo = doc.textSplit(oSinTitulo(titulo), anchoTitulo);
   return f;
 }
 
@@ -348,7 +348,7 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
   if (!proyectos.empty()) {
     auto pasos = [&](const ProyectoCv& p) {
       std::vector<double> v;
-      agregarPasos(v, cuantasLineas(l, oGuion(p.nombre), Font::helveticaBold, 9.5), 4.5);
+      agregarPasos(v, cuantasLineas(l, oSinTitulo(p.nombre), Font::helveticaBold, 9.5), 4.5);
       if (!enBlanco(p.descripcion)) {
         agregarPasos(v, cuantasLineas(l, p.descripcion, Font::helvetica, 9.5), kPasoParrafo);
       }
@@ -358,7 +358,7 @@ void cuerpo(Lienzo& l, const HojaDeVida& cv) {
     for (const ProyectoCv* p : proyectos) {
       l.sitio(pasos(*p));
       l.estilo(Font::helveticaBold, 9.5, kGrisFuerte);
-      l.lineas(oGuion(p->nombre), 4.5, 4.5);
+      l.lineas(oSinTitulo(p->nombre), 4.5, 4.5);
       if (!enBlanco(p->descripcion)) parrafo(l, p->descripcion);
       l.y += 1.5;
     }

@@ -8,12 +8,11 @@
 #include "ventola/numero_sugerido.hpp"
 #include "ventola/numeros.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
 
 namespace {
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
 
 // Two decimals and a point, no grouping: the money text without its "$ ".
 std::string cifra(double monto) { return textoDinero(monto).substr(2); }

@@ -5,6 +5,7 @@
 #include "ventola/firma.hpp"
 #include "ventola/pagare.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
 
@@ -24,8 +25,6 @@ constexpr double kPasoCabecera = 4;
 // The amount box and the widest text it holds.
 constexpr double kCajaX = 140, kCajaY = 30, kCajaAncho = 56, kCajaAlto = 16;
 constexpr double kAnchoMonto = kCajaAncho - 4;
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
 
 // Header lines that wrap push what follows down; one line leaves it in place.
 double lineasCabecera(pdf::Document& doc, const std::string& texto, double y) {

@@ -23,8 +23,6 @@ constexpr std::size_t kCaracteresDescripcion = 55;
 constexpr double kArribaFirma = 232;
 constexpr double kAltoBloqueFirma = 30;  // from the box's top to under its caption
 
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
 // The first n characters, never cutting one in half.
 std::string primeros(std::string_view s, std::size_t n) {
   std::size_t i = 0;

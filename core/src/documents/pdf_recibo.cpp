@@ -4,6 +4,7 @@
 #include "ventola/firma.hpp"
 #include "ventola/recibo.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
 
@@ -20,8 +21,6 @@ constexpr double kPasoLinea = 7;
 // From the badge's top to under "Firma": badge and gap 17, 24 to the rule,
 // the two texts 10 below it.
 constexpr double kAltoCierre = 17 + 24 + 11;
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
 
 constexpr double kHueco = 6;        // mm between the date and the words at its left
 constexpr double kPasoDiez = 5;     // 10 pt lines

@@ -10,14 +10,9 @@
 #include "ventola/numero_sugerido.hpp"
 #include "ventola/numeros.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
-
-namespace {
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
-}  // namespace
 
 double subtotalItem(const ItemProforma& item) {
   return redondearCentavos(item.cantidad * item.precio);

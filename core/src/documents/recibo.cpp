@@ -8,14 +8,9 @@
 #include "ventola/miembros.hpp"
 #include "ventola/numeros.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
-
-namespace {
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
-
-}  // namespace
 
 bool reciboListo(const Recibo& r) {
   // An amount too large to be a number ("1e999") cannot be written in words,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ventola/fechas.hpp"
 #include "ventola/numeros.hpp"
 #include "ventola/texto.hpp"
 
@@ -23,9 +24,6 @@ constexpr std::array<std::string_view, 10> kDecenas{
 constexpr std::array<std::string_view, 10> kCentenas{
     "",           "ciento",      "doscientos",  "trescientos", "cuatrocientos",
     "quinientos", "seiscientos", "setecientos", "ochocientos", "novecientos"};
-constexpr std::array<std::string_view, 12> kMeses{
-    "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
-    "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
 std::string decenas(std::size_t r) {
   if (r <= 20) return std::string(kUnidades[r]);
@@ -170,7 +168,7 @@ std::string fechaLarga(std::string_view fecha) {
   const auto [anio, mes, dia] = partes;
   auto entero = [](double v) { return v >= 1 && v <= 1e9 && v == std::floor(v); };
   if (!entero(anio) || !entero(mes) || !entero(dia) || mes > 12) return std::string(fecha);
-  return textoNumero(dia) + " de " + std::string(kMeses[static_cast<std::size_t>(mes) - 1]) +
+  return textoNumero(dia) + " de " + minusculas(kNombresMeses[static_cast<std::size_t>(mes) - 1]) +
          " de " + textoNumero(anio);
 }
 

@@ -2,16 +2,9 @@
 
 #include "ventola/fechas.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
-
-namespace {
-
-std::string oGuion(std::string_view texto) {
-  return texto.empty() ? std::string("—") : std::string(texto);
-}
-
-}  // namespace
 
 bool actaLista(const EntradaActa& e) {
   return !e.trabajador.empty() && estadoEntrada(e.calculo) == EstadoEntrada::completa;

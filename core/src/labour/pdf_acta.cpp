@@ -3,6 +3,7 @@
 #include "ventola/acta.hpp"
 #include "ventola/firma.hpp"
 #include "ventola/redaccion.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
 
@@ -18,8 +19,6 @@ constexpr double kLimiteDeclaracion = 250;
 // the last baseline the block may reach above the footer.
 constexpr double kAltoFirmas = kCajaSobreRegla_mm + 5 + 4.5 + 2;
 constexpr double kLimiteFirmas = 282;
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
 
 }  // namespace
 

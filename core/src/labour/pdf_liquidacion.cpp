@@ -4,6 +4,7 @@
 
 #include "ventola/redaccion.hpp"
 #include "ventola/tasas.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
 
@@ -15,8 +16,6 @@ constexpr double kMargen = 14;         // mm, left edge of every text
 constexpr double kAnchoNotas = 182;    // mm, from x = 14 to x = 196
 constexpr double kLimiteNotas = 285;   // line check while writing notes
 constexpr double kLimiteCierre = 272;  // room for the closing lines and the footer
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
 
 }  // namespace
 

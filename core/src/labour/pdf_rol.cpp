@@ -2,6 +2,7 @@
 
 #include "ventola/redaccion.hpp"
 #include "ventola/rol.hpp"
+#include "ventola/texto.hpp"
 
 namespace ventola {
 
@@ -13,8 +14,6 @@ using pdf::Font;
 constexpr double kMargen = 14;
 constexpr double kAncho = 182;
 constexpr double kDerecha = 194;  // right end of the amounts
-
-std::string oGuion(const std::string& texto) { return texto.empty() ? "—" : texto; }
 
 double seccion(pdf::Document& doc, std::string_view titulo, const std::vector<Rubro>& lineas,
                double total, double y) {

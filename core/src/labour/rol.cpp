@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ventola/fechas.hpp"
 #include "ventola/numeros.hpp"
 
 namespace ventola {
@@ -54,11 +55,8 @@ ResultadoRol calcularRol(const EntradaRol& e, const TasasLegales& tasas) {
 bool rolListo(const EntradaRol& e) { return !e.empleado.empty() && e.sueldo > 0; }
 
 std::string periodoDeMes(int mes, int anio) {
-  static constexpr std::array<std::string_view, 12> kMeses{
-      "Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
-      "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
   if (mes < 1 || mes > 12) return "";
-  return std::string(kMeses[static_cast<std::size_t>(mes - 1)]) + " " + std::to_string(anio);
+  return std::string(kNombresMeses[static_cast<std::size_t>(mes - 1)]) + " " + std::to_string(anio);
 }
 
 }  // namespace ventola

@@ -162,8 +162,7 @@ val registroMovimiento(val formulario, val id) {
 
 val pdfCaja(val movimientos, val filtro, val modo) {
   return documentoProtegido("pdfCaja", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfCaja(movimientosDesdeJs(movimientos), texto(filtro),
                             ventola::leerModoEntrega(texto(modo)), {.creationTimeMs = ahora});
   });

@@ -73,8 +73,7 @@ val registroCatalogo(val formulario, val id) {
 
 val pdfCatalogo(val catalogo, val modo) {
   return documentoProtegido("pdfCatalogo", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfCatalogo(catalogoDesdeJs(catalogo, true),
                                 ventola::leerModoEntrega(texto(modo)), {.creationTimeMs = ahora});
   });

@@ -50,8 +50,7 @@ val leyendaCartelQr(val datos) {
 
 val pdfCartelQr(val imagen, val negocio, val leyenda, val modo) {
   return documentoProtegido("pdfCartelQr", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfCartelQr(texto(imagen), texto(negocio), texto(leyenda),
                                 ventola::leerModoEntrega(texto(modo)), {.creationTimeMs = ahora});
   });

@@ -58,8 +58,7 @@ val registroCarta(val formulario, val id) {
 
 val pdfCarta(val carta, val modo) {
   return documentoProtegido("pdfCarta", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfCarta(cartaDesdeJs(carta), ventola::leerModoEntrega(texto(modo)),
                              {.creationTimeMs = ahora});
   });

@@ -56,8 +56,7 @@ val registroCobro(val formulario, val id) {
 
 val pdfCobro(val cobro, val modo) {
   return documentoProtegido("pdfCobro", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfCobro(cobroDesdeJs(cobro), ventola::leerModoEntrega(texto(modo)),
                              {.creationTimeMs = ahora});
   });

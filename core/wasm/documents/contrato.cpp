@@ -134,8 +134,7 @@ val registroContrato(val formulario, val id) {
 
 val pdfContrato(val contrato, val modo) {
   return documentoProtegido("pdfContrato", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfContrato(contratoConFirmas(contrato), ventola::leerModoEntrega(texto(modo)),
                                 {.creationTimeMs = ahora});
   });

@@ -175,7 +175,7 @@ val pdfHojaDeVida(val cv, val plantilla, val modo) {
     const ventola::HojaDeVida hoja = ventola::leerCv(cvDesdeJs(cv));
     // The template asked for, else the record's own.
     const auto elegida = ventola::leerPlantillaCv(texto(plantilla)).value_or(hoja.plantilla);
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfHojaDeVida(hoja, elegida, ventola::leerModoEntrega(texto(modo)),
                                   {.creationTimeMs = ahora});
   });

@@ -81,8 +81,7 @@ val registroPagare(val formulario, val id) {
 
 val pdfPagare(val pagare, val modo) {
   return documentoProtegido("pdfPagare", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfPagare(pagareDesdeJs(pagare), ventola::leerModoEntrega(texto(modo)),
                               {.creationTimeMs = ahora});
   });

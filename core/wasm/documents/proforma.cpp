@@ -137,8 +137,7 @@ val registroProforma(val formulario, val id) {
 
 val pdfProforma(val proforma, val tasa, val modo) {
   return documentoProtegido("pdfProforma", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfProforma(proformaDesdeJs(proforma, true), tasaDe(tasa),
                                 ventola::leerModoEntrega(texto(modo)), {.creationTimeMs = ahora});
   });

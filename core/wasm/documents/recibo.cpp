@@ -48,8 +48,7 @@ val registroRecibo(val formulario, val id) {
 
 val pdfRecibo(val recibo, val modo) {
   return documentoProtegido("pdfRecibo", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     return ventola::pdfRecibo(reciboDesdeJs(recibo), ventola::leerModoEntrega(texto(modo)),
                               {.creationTimeMs = ahora});
   });

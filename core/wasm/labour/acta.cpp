@@ -86,7 +86,7 @@ val textoActa(val registro) {
 
 val pdfActa(val registro, val tabla, val modo) {
   return documentoProtegido("pdfActa", [&] {
-    const ventola::pdf::Options opciones{.creationTimeMs = val::global("Date").call<double>("now")};
+    const ventola::pdf::Options opciones{.creationTimeMs = ahoraMs()};
     return ventola::pdfActa(entradaDesdeJs(registro, true), tasasDe(tabla),
                             ventola::leerModoEntrega(texto(modo)), opciones);
   });

@@ -61,7 +61,7 @@ val detalleHoras(val linea) {
 
 val pdfHorasExtra(val resultado, val sueldo, val modo) {
   return documentoProtegido("pdfHorasExtra", [&] {
-    const ventola::pdf::Options opciones{.creationTimeMs = val::global("Date").call<double>("now")};
+    const ventola::pdf::Options opciones{.creationTimeMs = ahoraMs()};
     return ventola::pdfHorasExtra(ventola::leerResultadoHorasExtra(desdeJs(resultado)),
                                   ventola::leerCampo(escalar(sueldo)),
                                   ventola::leerModoEntrega(texto(modo)), opciones);

@@ -85,8 +85,7 @@ val opcionesLiquidacion() {
 
 val pdfLiquidacion(val resultado, val entrada, val modo) {
   return documentoProtegido("pdfLiquidacion", [&] {
-    // The core has no clock: the document's date comes from here.
-    const double ahora = val::global("Date").call<double>("now");
+    const double ahora = ahoraMs();
     const ventola::pdf::Options opciones{.creationTimeMs = ahora};
     // A report of nothing would be a failure shown as a document.
     const Json leido = desdeJs(resultado);

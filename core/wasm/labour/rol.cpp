@@ -54,7 +54,7 @@ val periodoDeMes(val mes, val anio) {
 
 val pdfRol(val registro, val resultado, val modo) {
   return documentoProtegido("pdfRol", [&] {
-    const ventola::pdf::Options opciones{.creationTimeMs = val::global("Date").call<double>("now")};
+    const ventola::pdf::Options opciones{.creationTimeMs = ahoraMs()};
     return ventola::pdfRol(entradaDesdeJs(registro), ventola::leerResultadoRol(desdeJs(resultado)),
                            ventola::leerModoEntrega(texto(modo)), opciones);
   });

@@ -78,8 +78,7 @@ val pdfHistorial(val clave, val registro, val tabla, val modo) {
         const ventola::TasasLegales tasas = tasasDe(tabla);
         const ventola::ModoEntrega entrega = ventola::leerModoEntrega(texto(modo));
         return documentoProtegido("pdfHistorial", [&] {
-          // The core has no clock: the document's date comes from here.
-          const double ahora = val::global("Date").call<double>("now");
+          const double ahora = ahoraMs();
           return ventola::pdfHistorial(tipo, leido, tasas, entrega, {.creationTimeMs = ahora});
         });
       },
