@@ -8,9 +8,11 @@ paquetes=(
   emscripten nodejs
   nlohmann-json3-dev libstb-dev libgtest-dev libbenchmark-dev zlib1g-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
-  xvfb xauth dbus-daemon python3 chromium qpdf poppler-utils zbar-tools
+  xvfb xauth dbus-daemon python3 chromium chromium-headless-shell qpdf poppler-utils zbar-tools
   fonts-urw-base35 locales
   librsvg2-bin dpkg-dev desktop-file-utils appstream
+  # pdfLaTeX and the packages the CV's LaTeX export uses, for its compile test.
+  texlive-latex-base texlive-latex-recommended texlive-latex-extra
 )
 
 sudo_si_hace_falta() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

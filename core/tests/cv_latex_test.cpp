@@ -278,12 +278,14 @@ std::string ejecutar(const std::string& orden) {
   return r == 0 ? "" : "exit " + std::to_string(r);
 }
 
-// The source compiled by a real pdfLaTeX. titlesec and enumitem come from
-// texlive-latex-extra, too large for the test machine: small stand-ins take
-// their commands, so everything the user typed still goes through TeX.
+// The source compiled by a real pdfLaTeX, with the real titlesec and enumitem
+// (texlive-latex-extra, which scripts/setup.sh installs). Where only the base
+// packages are, small stand-ins take their commands, so everything the user
+// typed still goes through TeX.
 TEST(cv_latex_test, compiles_with_pdflatex) {
   if (!prueba::hayHerramienta("pdflatex")) {
-    GTEST_SKIP() << "pdflatex (texlive-latex-base, texlive-latex-recommended) is not installed";
+    GTEST_SKIP() << "pdflatex (texlive-latex-base, -recommended, -extra) is not installed: "
+                    "scripts/setup.sh installs it";
   }
   VENTOLA_REQUIERE_LECTORES();
   HojaDeVida soloNombre = cvVacio();
@@ -312,16 +314,19 @@ TEST(cv_latex_test, compiles_with_pdflatex) {
        {"\\input{/etc/passwd} } { % & $ # _ ~ ^", "\\def\\x{y}\\x 100%", "\\cite{x}"},
        {"https://x.ec/a_b%20c%20d#s%7D&%5Cx", "https://x.ec/ok"}},
   };
-  const auto dir = std::filesystem::temp_directory_path() / "ventola-latex-tests";
+  const auto dir = prueba::carpetaTemporal() / "latex";
   std::filesystem::create_directories(dir);
-  const std::string fixtures = (prueba::carpetaFixtures() / "latex").string();
+  const bool paquetesReales = ejecutar("kpsewhich titlesec.sty enumitem.sty >/dev/null") == "";
+  const std::string texinputs =
+      paquetesReales ? ""
+                     : "TEXINPUTS='" + (prueba::carpetaFixtures() / "latex").string() + "//:' ";
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     const auto tex = dir / (c.nombre + ".tex");
     std::ofstream(tex, std::ios::binary) << latexHojaDeVida(c.cv);
     const std::string base = (dir / c.nombre).string();
-    ASSERT_EQ(ejecutar("cd '" + dir.string() + "' && TEXINPUTS='" + fixtures +
-                       "//:' pdflatex -no-shell-escape -interaction=nonstopmode -halt-on-error '" +
+    ASSERT_EQ(ejecutar("cd '" + dir.string() + "' && " + texinputs +
+                       "pdflatex -no-shell-escape -interaction=nonstopmode -halt-on-error '" +
                        tex.string() + "' >'" + base + ".salida' 2>&1"),
               "")
         << prueba::leerArchivo(base + ".log");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -119,7 +120,10 @@ TEST(json_lectura_test, decimals_read_as_strtod_reads_them) {
   for (const std::string& n : numeros) {
     const std::optional<Json> leido = leerJson(n);
     ASSERT_TRUE(leido) << n;
-    const double esperado = std::strtod(n.c_str(), nullptr);
+    // strtod as the "C" locale reads it; from_chars is that, whatever the locale.
+    double esperado = 0;
+    const auto r = std::from_chars(n.data(), n.data() + n.size(), esperado);
+    ASSERT_EQ(r.ec, std::errc{}) << n;
     const double x = leido->get<double>();
     // A whole number is read as an integer, and -0 as 0, as nlohmann does.
     if (leido->is_number_float()) {

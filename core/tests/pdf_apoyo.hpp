@@ -3,6 +3,7 @@
 // readers (qpdf, pdftotext) that check what the writer produced.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -158,11 +159,27 @@ inline std::string texto(const std::vector<std::uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+/// This process's scratch folder, removed when it ends: the suite runs in
+/// several processes at once (ctest -j, the rerun under another locale), each
+/// writing files of the same names.
+inline std::filesystem::path carpetaTemporal() {
+  struct Carpeta {
+    std::filesystem::path ruta = std::filesystem::temp_directory_path() /
+                                 ("ventola-pdf-tests-" + std::to_string(::getpid()));
+    Carpeta() { std::filesystem::create_directories(ruta); }
+    ~Carpeta() {
+      std::error_code error;
+      std::filesystem::remove_all(ruta, error);
+    }
+  };
+  static const Carpeta carpeta;
+  return carpeta.ruta;
+}
+
 /// Writes the PDF to a temporary file and checks it with qpdf; returns what
 /// pdftotext reads from it (-layout keeps lines in place).
 inline std::string verificarPdf(const std::vector<std::uint8_t>& bytes, const std::string& nombre) {
-  const auto dir = std::filesystem::temp_directory_path() / "ventola-pdf-tests";
-  std::filesystem::create_directories(dir);
+  const auto dir = carpetaTemporal();
   const auto ruta = dir / (nombre + ".pdf");
   {
     std::ofstream f(ruta, std::ios::binary);

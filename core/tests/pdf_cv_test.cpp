@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -27,8 +28,9 @@ std::string color(pdf::Rgb c) {
   std::string s;
   for (int v : {int{c.r}, int{c.g}, int{c.b}}) {
     char b[16];
-    std::snprintf(b, sizeof b, "%.3f", v / 255.0);
-    std::string n = b;
+    // As the PDF writes it, with a point whatever the locale.
+    const auto r = std::to_chars(b, b + sizeof b, v / 255.0, std::chars_format::fixed, 3);
+    std::string n(b, r.ptr);
     while (n.back() == '0') n.pop_back();
     if (n.back() == '.') n.pop_back();
     s += (s.empty() ? "" : " ") + n;

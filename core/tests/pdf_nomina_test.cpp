@@ -35,7 +35,7 @@ std::string compacto(const std::string& s) {
 // label and its amount are found on one line, in reading order.
 std::string leer(const std::vector<std::uint8_t>& bytes, const std::string& nombre) {
   (void)prueba::verificarPdf(bytes, nombre);
-  const auto dir = std::filesystem::temp_directory_path() / "ventola-pdf-tests";
+  const auto dir = prueba::carpetaTemporal();
   const auto txt = dir / (nombre + ".layout.txt");
   const int rc = std::system(("pdftotext -layout -enc UTF-8 '" +
                               (dir / (nombre + ".pdf")).string() + "' '" + txt.string() + "'")

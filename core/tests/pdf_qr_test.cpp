@@ -213,7 +213,7 @@ TEST(pdf_qr_test, poster_reads_back_and_passes_qpdf) {
   EXPECT_EQ(nombreArchivo("qr"), "qr-ventola.pdf");
   // Looked at as an image too: the page renders.
   if (prueba::hayHerramienta("pdftoppm")) {
-    const auto dir = std::filesystem::temp_directory_path() / "ventola-pdf-tests";
+    const auto dir = prueba::carpetaTemporal();
     const std::string orden = "pdftoppm -r 60 -png -singlefile '" +
                               (dir / "cartel-qr.pdf").string() + "' '" +
                               (dir / "cartel-qr").string() + "'";

@@ -148,6 +148,8 @@ TEST(pdf_test, output_and_numbers_do_not_change_under_a_comma_locale) {
   doc.fontSizeSet(10.5);
   doc.textWrite("1.5", 14.25, 20.75);
   const auto antes = doc.output();
+  // The suite may itself run under a locale (the test command reruns it under es_EC).
+  const std::string previo = std::setlocale(LC_ALL, nullptr);
   const char* locales[] = {"es_EC.UTF-8", "es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
   const char* elegido = nullptr;
   for (const char* l : locales) {
@@ -156,12 +158,15 @@ TEST(pdf_test, output_and_numbers_do_not_change_under_a_comma_locale) {
       break;
     }
   }
-  if (elegido == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  if (elegido == nullptr) {
+    std::setlocale(LC_ALL, previo.c_str());
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  }
   const auto despues = doc.output();
   const std::string numero = textoNumero(0.5), dinero = textoDinero(1.5);
   const double leido = leerNumero(std::string_view("1.5"));
   const std::string json = escribirJson(Json{{"t", 9.45}});
-  std::setlocale(LC_ALL, "C");
+  std::setlocale(LC_ALL, previo.c_str());
   EXPECT_EQ(antes, despues) << elegido;
   EXPECT_EQ(numero, "0.5");
   EXPECT_EQ(dinero, "$ 1.50");

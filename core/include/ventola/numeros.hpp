@@ -56,6 +56,11 @@ struct LecturaNumero {
 /// leerTecleado("abc") is ilegible.
 LecturaNumero leerTecleado(std::string_view texto);
 
+/// A numeral as JSON writes it (sign, digits, point, exponent), correctly
+/// rounded whatever the C locale: too large is ∞, too small 0, as strtod in
+/// the "C" locale. valorNumeral("-1.5e+300") == -1.5e300.
+double valorNumeral(std::string_view numeral);
+
 /// Numeric reading of a text: leerTecleado's number, and 0 for a blank or
 /// unreadable text. leerNumero(" 7 ") == 7, leerNumero("1,5") == 1.5,
 /// leerNumero("2.500") == 2500, leerNumero("abc") == 0.

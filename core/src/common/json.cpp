@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ventola/numeros.hpp"
 #include "ventola/texto.hpp"
 
 namespace ventola {
@@ -271,9 +272,9 @@ class Lector {
     }
     if (entero && enteroExacto(salida, inicio + (negativo ? 1 : 0), negativo)) return true;
     if (!entero && decimalExacto(salida, inicio + (negativo ? 1 : 0), negativo)) return true;
-    // As nlohmann: strtod of the token, and a number out of range is an error.
-    const std::string token(inicio, p_);
-    const double x = std::strtod(token.c_str(), nullptr);
+    // As nlohmann: strtod of the token (in the "C" locale, whatever the
+    // program's), and a number out of range is an error.
+    const double x = valorNumeral(std::string_view(inicio, static_cast<std::size_t>(p_ - inicio)));
     if (!std::isfinite(x)) return false;
     salida = x;
     return true;

@@ -18,11 +18,12 @@ namespace {
 
 bool esDigito(char c) { return c >= '0' && c <= '9'; }
 
-// Correctly rounded conversion of a numeral: optional sign, digits with a
-// point, optional exponent.
+}  // namespace
+
 // libc++ 14 (Emscripten) has no floating-point from_chars; its strtod runs
 // in the fixed "C" locale there, so it is safe.
-double convertir(std::string_view numeral) {
+double valorNumeral(std::string_view numeral) {
+  if (numeral.empty()) return 0;
   const bool negativo = numeral.front() == '-';
   if (numeral.front() == '+' || negativo) numeral.remove_prefix(1);
 #if defined(_LIBCPP_VERSION)
@@ -42,6 +43,8 @@ double convertir(std::string_view numeral) {
 #endif
   return negativo ? -valor : valor;
 }
+
+namespace {
 
 struct Digitos {
   std::string cifras;  // shortest significant digits, no trailing zeros
@@ -174,7 +177,7 @@ LecturaNumero leerTecleado(std::string_view texto) {
     }
     numeral += s;
     r.estado = LecturaNumero::Estado::numero;
-    r.valor = convertir(numeral);
+    r.valor = valorNumeral(numeral);
     return r;
   }
   const std::size_t punto = s.rfind('.');
@@ -218,7 +221,7 @@ LecturaNumero leerTecleado(std::string_view texto) {
   numeral += '.';
   numeral += decimales.empty() ? "0" : decimales;
   r.estado = LecturaNumero::Estado::numero;
-  r.valor = convertir(numeral);
+  r.valor = valorNumeral(numeral);
   r.agrupado = grupo != 0;
   return r;
 }
