@@ -2,6 +2,7 @@
 // document screen: its value was read as empty, so the PDF would print
 // something the user did not type.
 import { expect, test, type Page } from '@playwright/test';
+import { campoFecha, escribirFecha } from './campos';
 import { abrirDocumento, avisos, leerAlmacen, llenar } from './documentos';
 
 const casos: {
@@ -63,3 +64,24 @@ for (const c of casos) {
 		expect(await leerAlmacen(page, c.clave)).toHaveLength(1);
 	});
 }
+
+test('/contrato: no document nor save while a date that does not exist is typed', async ({
+	page
+}) => {
+	await abrirDocumento(page, '/contrato');
+	await llenar(page, casos[0].listo);
+	await escribirFecha(page, 'Fecha de inicio', '00/00/0000');
+	await expect(campoFecha(page, 'Fecha de inicio')).toHaveAttribute('aria-invalid', 'true');
+	await expect(
+		page.getByText('Esa fecha no existe: revisa el día, el mes y el año', { exact: true })
+	).toBeVisible();
+	await expect(
+		page.getByText('Corrige los campos marcados para descargar o guardar.')
+	).toBeVisible();
+	for (const boton of acciones(page)) await expect(boton).toBeDisabled();
+
+	await escribirFecha(page, 'Fecha de inicio', '02/03/2026');
+	for (const boton of acciones(page)) await expect(boton).toBeEnabled();
+	await page.getByRole('button', { name: 'Guardar' }).click();
+	expect(await leerAlmacen(page, 'ventola:contratos')).toHaveLength(1);
+});

@@ -100,10 +100,14 @@ test.describe('long texts', () => {
 			)
 		).toBeVisible({ timeout: 30_000 });
 		await expect(sueldo).toHaveAttribute('aria-invalid', 'true');
-		// Nothing was taken as the pay.
+		// Nothing was taken as the pay: the field holds the document back.
 		await page.locator('#rol-empleado-nombre').fill('Luis');
 		await expect(
-			page.getByText('Pon el nombre del empleado y un sueldo mayor a cero.')
-		).toBeVisible();
+			page.getByText('Corrige los campos marcados para descargar o guardar.')
+		).toBeVisible({ timeout: 30_000 });
+		await expect(page.getByRole('button', { name: 'Descargar PDF' }).first()).toBeDisabled();
+		await expect(page.getByRole('article', { name: 'Vista previa del rol' })).not.toContainText(
+			'111'
+		);
 	});
 });
