@@ -61,22 +61,30 @@ FUENTES_CPP = $$(git ls-files 'core/*.cpp' 'core/*.hpp' 'host/*.cpp' 'host/*.hpp
 
 test-core: core
 	clang-format --dry-run --Werror $(FUENTES_CPP)
-	ctest --test-dir $(BUILD)/core --output-on-failure
+	ctest --test-dir $(BUILD)/core --output-on-failure -j$(JOBS)
 
 test-fuzz: fuzz
-	ctest --test-dir $(BUILD)/fuzz --output-on-failure
+	ctest --test-dir $(BUILD)/fuzz --output-on-failure -j$(JOBS)
 
 test-frontend: frontend
 	cd frontend && npm run check && npm run lint && npm test && npm run test:e2e
 
 test-host: host
-	ctest --test-dir $(BUILD)/host --output-on-failure
+	ctest --test-dir $(BUILD)/host --output-on-failure -j$(JOBS)
 
 test: test-core test-fuzz test-frontend test-host
 
-bench: core host
-	$(BUILD)/core/core_bench
-	bash host/bench/arranque.sh
+# Benchmarks build in folders of their own: the test command never builds them.
+bench: frontend
+	cmake -S core -B $(BUILD)/bench-core -DCMAKE_BUILD_TYPE=Release -DVENTOLA_BENCH=ON -DVENTOLA_TESTS=OFF
+	cmake --build $(BUILD)/bench-core -j$(JOBS)
+	emcmake cmake -S core -B $(BUILD)/bench-wasm -DCMAKE_BUILD_TYPE=Release -DVENTOLA_BENCH=ON
+	cmake --build $(BUILD)/bench-wasm -j$(JOBS) --target ventola_bench_wasm
+	cmake -S host -B $(BUILD)/bench-host -DCMAKE_BUILD_TYPE=Release -DVENTOLA_BENCH=ON \
+	  -DVENTOLA_FRONTEND_BUILD=$(CURDIR)/frontend/build
+	cmake --build $(BUILD)/bench-host -j$(JOBS)
+	$(BUILD)/bench-core/core_bench
+	bash host/bench/arranque.sh $(BUILD)/bench-host
 
 format:
 	clang-format -i $(FUENTES_CPP)

@@ -1,15 +1,17 @@
 // Draws the kit sample page (band, six zebra rows, badge, two wrapped notes,
 // footer) through the wasm core and through jsPDF with the same drawing
 // calls, in this one process, and reports time per document, bytes and the
-// ratios. Needs `make wasm` first (build/wasm/ventola_bench.*).
+// ratios. Needs `make bench` first (build/bench-wasm/ventola_bench.*).
 //
 //   cd core/bench && npm ci && node pdf-vs-jspdf.mjs [iterations]
 
+import { fileURLToPath } from "node:url";
 import { jsPDF } from "jspdf";
 import { cargarModulo, medirDocumentos } from "./medir.mjs";
 
 // VENTOLA_WASM names another build folder, e.g. an earlier build to compare with.
-const modulo = await cargarModulo(undefined, "ventola_bench");
+const carpetaBench = fileURLToPath(new URL("../../build/bench-wasm/", import.meta.url));
+const modulo = await cargarModulo(process.env.VENTOLA_WASM ?? carpetaBench, "ventola_bench");
 
 const filas = [
   ["Décimo tercero", 150.25],

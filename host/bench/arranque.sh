@@ -10,10 +10,10 @@
 # the bare window's blank page too: compare medians of many runs. A benchmark
 # build started with VENTOLA_DESGLOSE=1 prints each process's share on stderr.
 #
-# usage: host/bench/arranque.sh [build dir, default build/host] [runs, default 10]
+# usage: host/bench/arranque.sh [build dir, default build/bench-host (`make bench`)] [runs, default 10]
 set -euo pipefail
 
-build=${1:-build/host}
+build=${1:-build/bench-host}
 runs=${2:-10}
 warmup=2
 ventola="$build/ventola-medicion"
@@ -21,7 +21,7 @@ ventola_blank="$build/ventola-medicion-vacia"
 baseline="$build/ventana-vacia"
 release="$build/ventola"
 for program in "$ventola" "$ventola_blank" "$baseline" "$release"; do
-  [ -x "$program" ] || { echo "missing $program: build the host first" >&2; exit 1; }
+  [ -x "$program" ] || { echo "missing $program: run `make bench`" >&2; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
 

@@ -352,37 +352,53 @@ function bordesDeControles(): string[] {
 		});
 }
 
-async function auditar(page: Page, pantalla: Pantalla, escritorio: boolean, tema: string) {
-	await page.clock.setFixedTime(instante);
-	// Mid-animation opacity would be measured as low contrast.
-	await page.emulateMedia({ reducedMotion: 'reduce' });
-	await page.setViewportSize({ width: 1280, height: 900 });
-	await page.addInitScript(
-		({ escritorio, tema }) => {
-			if (escritorio) Object.assign(window, { __VENTOLA_ESCRITORIO__: true });
-			localStorage.setItem('ventola:tema', tema);
-			// The first-visit tour would cover the screen it explains.
-			localStorage.setItem('ventola:tour-visto', '1');
-		},
-		{ escritorio, tema }
-	);
-	if (pantalla.ruta === noEncontrada) {
-		await page.goto(pantalla.ruta);
-		await expect(page.getByRole('heading', { level: 1 })).toHaveText('Página no encontrada');
-	} else {
-		await abrir(page, pantalla.ruta);
-	}
-	await expect(page.locator('html')).toHaveClass(tema);
-	await pantalla.preparar?.(page);
+/**
+ * What axe and the control-edge check find on the page as it stands; `soloColor`
+ * runs only the rules a change of theme can change.
+ */
+async function fallas(page: Page, pantalla: Pantalla, soloColor: boolean) {
 	await page.evaluate(() => document.fonts.ready);
-
-	const axe = new AxeBuilder({ page }).withTags(reglas);
+	const axe = new AxeBuilder({ page });
+	if (soloColor) axe.withRules(['color-contrast', 'link-in-text-block']);
+	else axe.withTags(reglas);
 	if (pantalla.parte) axe.include(pantalla.parte);
 	const resultado = await axe.analyze();
 	// Contrast must have been measured at all, or a blank page would pass.
 	expect(resultado.passes.map((r) => r.id)).toContain('color-contrast');
 	const bordes = pantalla.parte ? [] : await page.evaluate(bordesDeControles);
 	return [...describir(resultado.violations), ...bordes];
+}
+
+/**
+ * Audits the screen in one theme, then its colours in the other on the same page: the
+ * preference follows the system, so switching the emulated scheme repaints it as a user
+ * would see it. Only colours differ between themes; the structure is audited once.
+ */
+async function auditar(page: Page, pantalla: Pantalla, escritorio: boolean) {
+	await page.clock.setFixedTime(instante);
+	// Mid-animation opacity would be measured as low contrast.
+	await page.emulateMedia({ reducedMotion: 'reduce', colorScheme: temas[0] });
+	await page.setViewportSize({ width: 1280, height: 900 });
+	await page.addInitScript((escritorio) => {
+		if (escritorio) Object.assign(window, { __VENTOLA_ESCRITORIO__: true });
+		localStorage.setItem('ventola:tema', 'system');
+		// The first-visit tour would cover the screen it explains.
+		localStorage.setItem('ventola:tour-visto', '1');
+	}, escritorio);
+	if (pantalla.ruta === noEncontrada) {
+		await page.goto(pantalla.ruta);
+		await expect(page.getByRole('heading', { level: 1 })).toHaveText('Página no encontrada');
+	} else {
+		await abrir(page, pantalla.ruta);
+	}
+	await pantalla.preparar?.(page);
+	const porTema: Record<string, string[]> = {};
+	for (const tema of temas) {
+		await page.emulateMedia({ colorScheme: tema });
+		await expect(page.locator('html')).toHaveClass(tema);
+		porTema[tema] = await fallas(page, pantalla, tema !== temas[0]);
+	}
+	return porTema;
 }
 
 test.describe('accessibility (WCAG 2.1 A/AA)', () => {
@@ -394,14 +410,10 @@ test.describe('accessibility (WCAG 2.1 A/AA)', () => {
 	for (const pantalla of [...pantallas, ...estados]) {
 		for (const { entorno, escritorio } of entornos) {
 			test(`${pantalla.nombre} (${pantalla.ruta}, ${entorno}) has no violations in light and dark`, async ({
-				context
+				page
 			}) => {
-				for (const tema of temas) {
-					const page = await context.newPage();
-					const fallas = await auditar(page, pantalla, escritorio, tema);
-					expect.soft(fallas, `${tema} theme`).toEqual([]);
-					await page.close();
-				}
+				const porTema = await auditar(page, pantalla, escritorio);
+				for (const tema of temas) expect.soft(porTema[tema], `${tema} theme`).toEqual([]);
 			});
 		}
 	}

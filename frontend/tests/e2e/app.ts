@@ -12,15 +12,15 @@ export async function abrirPaletaConAtajo(page: Page) {
 	}).toPass();
 }
 
-/**
- * Opens `ruta` and waits until the app has taken over the prerendered page: its
- * keyboard shortcut answers only once the frame is running.
- */
+/** Waits until the app has taken over the prerendered page: the frame marks it once it runs. */
+export async function appLista(page: Page) {
+	await expect(page.locator('html[data-listo]')).toBeAttached();
+}
+
+/** Opens `ruta` once the app runs there. */
 export async function abrir(page: Page, ruta: string) {
 	await page.goto(ruta);
-	await abrirPaletaConAtajo(page);
-	await page.keyboard.press('Escape');
-	await expect(dialogoPaleta(page)).toBeHidden();
+	await appLista(page);
 }
 
 /**

@@ -66,24 +66,27 @@ test.describe('delivery', () => {
 		expect(await antesDeUnaDescarga(page, vistas)).toHaveLength(1);
 	});
 
-	test('"Imprimir" opens the document, marked to print, in a new window and saves nothing', async ({
-		page,
-		context
-	}) => {
-		await abrirLiquidacion(page);
-		const vistas = descargas(context);
-		const ventana = context.waitForEvent('page');
-		await page.getByRole('button', { name: 'Imprimir' }).click();
-		const impresion = await ventana;
-		expect(impresion.url()).toMatch(/^blob:http:\/\/127\.0\.0\.1:\d+\//);
-		const [tipo, texto] = await page.evaluate(async (url) => {
-			const respuesta = await fetch(url);
-			return [respuesta.headers.get('content-type'), await respuesta.text()];
-		}, impresion.url());
-		expect(tipo).toBe('application/pdf');
-		expect(texto).toMatch(/\/OpenAction\s*<<\s*\/S\s*\/JavaScript/);
-		expect(await antesDeUnaDescarga(page, vistas)).toEqual([]);
-	});
+	test(
+		'"Imprimir" opens the document, marked to print, in a new window and saves nothing',
+		{
+			tag: '@visor-pdf'
+		},
+		async ({ page, context }) => {
+			await abrirLiquidacion(page);
+			const vistas = descargas(context);
+			const ventana = context.waitForEvent('page');
+			await page.getByRole('button', { name: 'Imprimir' }).click();
+			const impresion = await ventana;
+			expect(impresion.url()).toMatch(/^blob:http:\/\/127\.0\.0\.1:\d+\//);
+			const [tipo, texto] = await page.evaluate(async (url) => {
+				const respuesta = await fetch(url);
+				return [respuesta.headers.get('content-type'), await respuesta.text()];
+			}, impresion.url());
+			expect(tipo).toBe('application/pdf');
+			expect(texto).toMatch(/\/OpenAction\s*<<\s*\/S\s*\/JavaScript/);
+			expect(await antesDeUnaDescarga(page, vistas)).toEqual([]);
+		}
+	);
 });
 
 test.describe('delivery where the system shares files', () => {

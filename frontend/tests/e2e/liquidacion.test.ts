@@ -168,17 +168,21 @@ test.describe('liquidation screen', () => {
 		expect(segunda[1].id).toBe(primera[0].id);
 	});
 
-	test('printing saves no file but keeps the record', async ({ page, context }) => {
-		await abrir(page, '/liquidacion');
-		await llenarEjemplo(page);
-		let descargas = 0;
-		page.on('download', () => descargas++);
-		const ventana = context.waitForEvent('page');
-		await page.getByRole('button', { name: 'Imprimir' }).click();
-		expect((await ventana).url()).toMatch(/^blob:/);
-		expect(await guardadas(page)).toHaveLength(1);
-		expect(descargas).toBe(0);
-	});
+	test(
+		'printing saves no file but keeps the record',
+		{ tag: '@visor-pdf' },
+		async ({ page, context }) => {
+			await abrir(page, '/liquidacion');
+			await llenarEjemplo(page);
+			let descargas = 0;
+			page.on('download', () => descargas++);
+			const ventana = context.waitForEvent('page');
+			await page.getByRole('button', { name: 'Imprimir' }).click();
+			expect((await ventana).url()).toMatch(/^blob:/);
+			expect(await guardadas(page)).toHaveLength(1);
+			expect(descargas).toBe(0);
+		}
+	);
 });
 
 test.describe('prefill hand-off', () => {

@@ -1,6 +1,6 @@
 // The calculators and the sale price through the real wasm module: form values
 // cross as the screens hold them, and nothing a field can hold breaks a call.
-import { beforeAll, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import {
 	calcularIva,
 	cuotaPrestamo,
@@ -106,7 +106,13 @@ describe('shapes and hostile values', () => {
 		['precioVenta', (v) => precioVenta(v, v, v, v)]
 	];
 
-	it.each(llamadas)('%s answers finite figures of the usual shape', (_, llamar) => {
+	afterEach(() => {
+		vi.restoreAllMocks();
+	});
+
+	it.each(llamadas)('%s answers finite figures of the usual shape', (nombre, llamar) => {
+		// What the boundary cannot read is said on the console, under the export's name.
+		const consola = vi.spyOn(console, 'error').mockImplementation(() => {});
 		const forma = JSON.stringify(Object.keys((llamar as (v: unknown) => unknown)(1) ?? {}));
 		for (const v of hostiles) {
 			const r = (llamar as (v: unknown) => unknown)(v);
@@ -117,6 +123,7 @@ describe('shapes and hostile values', () => {
 				else expect(f).toMatch(/^-?\d+(\.\d+)?%$/);
 			}
 		}
+		for (const llamada of consola.mock.calls) expect(String(llamada[0])).toContain(`${nombre}: `);
 	});
 
 	it('answers 0.00, not ∞ or NaN, for figures too large for a double', () => {

@@ -146,7 +146,10 @@ describe('the CV record', () => {
 			}
 		]
 	])('reads %s as a full record', (_caso, valor) => {
+		// A member the boundary cannot carry (a function, a BigInt) is said on the console.
+		const consola = vi.spyOn(console, 'error').mockImplementation(() => {});
 		const cv = normalizarCv(valor);
+		for (const llamada of consola.mock.calls) expect(String(llamada[0])).toMatch(/^normalizarCv: /);
 		expect(Object.keys(cv).filter((k) => k !== 'id')).toEqual(Object.keys(vacio));
 		for (const lista of [
 			cv.experiencia,

@@ -1,7 +1,7 @@
 // Every export of the module against values its boundary cannot convert. An
 // export must answer, never throw, never keep a value handle, and answer as it
 // does for null in that place: that is its failure value for what it cannot read.
-import { beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { readFile } from 'node:fs/promises';
 import crearModulo, { type ModuloVentola } from './generated/ventola.mjs';
 import { cargarModulo } from './cargar';
@@ -66,6 +66,14 @@ const inconvertibles: [string, () => unknown][] = [
 	['a symbol', () => Symbol('s')],
 	['an array holding a BigInt', () => [{ id: 'a', n: 1n }]]
 ];
+
+// Every unreadable value is said on the console under its export's name: thousands
+// of lines here, kept to be checked instead of printed.
+const consola = vi.spyOn(console, 'error').mockImplementation(() => {});
+afterAll(() => {
+	for (const llamada of consola.mock.calls) expect(String(llamada[0])).toMatch(/^\w+: \S/);
+	consola.mockRestore();
+});
 
 beforeAll(async () => {
 	modulo = await cargarModulo();
